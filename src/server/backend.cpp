@@ -1,0 +1,21 @@
+#include "server/backend.h"
+
+namespace koz::server {
+
+Backend::Backend(Config config, const Clock& clock, Executors executors)
+    : config_(std::move(config)), clock_(clock), executors_(executors), guard_(config_, clock) {}
+
+Backend::~Backend() = default;
+
+std::unique_ptr<Channel> Backend::Open([[maybe_unused]] std::string_view path, std::shared_ptr<Peer> peer) {
+    std::unique_ptr<Channel> channel;
+    return channel ? guard_.Watch(std::move(peer), std::move(channel)) : nullptr;
+}
+
+void Backend::Handle([[maybe_unused]] HttpRequest request, HttpReply reply) {
+    reply({.status = http_status::kNotFound, .body = "Not found"});
+}
+
+void Backend::Tick() { guard_.CloseSilent(); }
+
+}  // namespace koz::server

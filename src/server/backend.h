@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "server/channel.h"
+#include "server/clock.h"
+#include "server/config.h"
+#include "server/connection_guard.h"
+#include "server/executor.h"
+#include "server/http.h"
+
+namespace koz::server {
+
+// All of the server's logic, without a socket: composes the services and routes to them.
+// Every call comes from the network executor. Before it is destroyed, its channels are destroyed and
+// its executors have run dry.
+class Backend {
+public:
+    static constexpr Millis kTickInterval = 100;
+
+    // Opens the database. Throws `std::exception` with one line for the operator.
+    Backend(Config config, const Clock& clock, Executors executors);
+    ~Backend();
+
+    // The logic for a WebSocket opened at `path`, or null when there is no such service.
+    std::unique_ptr<Channel> Open(std::string_view path, std::shared_ptr<Peer> peer);
+    void Handle(HttpRequest request, HttpReply reply);
+    // Lets time-outs run. Called every `kTickInterval`.
+    void Tick();
+
+private:
+    const Config config_;
+    const Clock& clock_;
+    Executors executors_;
+    ConnectionGuard guard_;
+};
+
+}  // namespace koz::server

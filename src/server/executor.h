@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+
+namespace koz::server {
+
+// Somewhere to run work. `Post` may be called from any thread and never runs the job before it returns.
+class Executor {
+public:
+    using Job = std::function<void()>;
+
+    virtual ~Executor() = default;
+    virtual void Post(Job job) = 0;
+};
+
+struct Executors {
+    Executor& network;   // One thread: connections and rooms. Nothing here may block.
+    Executor& database;  // One thread, jobs in order: everything that touches SQL.
+    Executor& hashing;   // Several threads: password hashes.
+};
+
+// Stands in for all threads where a run must be repeatable: jobs wait until `Drain` runs them in order.
+class ManualExecutor final : public Executor {
+public:
+    void Post(Job job) override { jobs_.push_back(std::move(job)); }
+
+    void Drain() {
+        while (!jobs_.empty()) {
+            const Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            job();
+        }
+    }
+
+    Executors ForEverything() { return {*this, *this, *this}; }
+
+private:
+    std::deque<Job> jobs_;
+};
+
+}  // namespace koz::server

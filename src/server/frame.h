@@ -1,0 +1,23 @@
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace koz::server {
+
+constexpr std::size_t kMaxFrameBytes = 1024 * 1024;
+constexpr std::size_t kMaxFrameNesting = 40;
+
+// The one way in for JSON from outside. Gives nothing unless the text is an object within the limits.
+std::optional<boost::json::object> DecodeFrame(std::string_view text, std::size_t max_bytes = kMaxFrameBytes);
+
+// Fields of a decoded frame. One that is missing or has another type reads as nothing.
+std::optional<std::string_view> TextField(const boost::json::object& frame, std::string_view key);
+std::optional<std::int64_t> IntegerField(const boost::json::object& frame, std::string_view key);
+std::optional<bool> FlagField(const boost::json::object& frame, std::string_view key);
+const boost::json::object* ObjectField(const boost::json::object& frame, std::string_view key);
+const boost::json::array* ArrayField(const boost::json::object& frame, std::string_view key);
+
+}  // namespace koz::server

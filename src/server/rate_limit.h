@@ -1,0 +1,29 @@
+#pragma once
+
+#include <algorithm>
+
+#include "server/clock.h"
+
+namespace koz::server {
+
+// A token bucket: allows `burst` uses at once and `per_second` in the long run.
+class RateLimit {
+public:
+    RateLimit(double per_second, double burst) : per_second_(per_second), burst_(burst), tokens_(burst) {}
+
+    bool Allow(Millis now) {
+        tokens_ = std::min(burst_, tokens_ + per_second_ * static_cast<double>(now - refilled_at_) / kSecond);
+        refilled_at_ = now;
+        if (tokens_ < 1) return false;
+        --tokens_;
+        return true;
+    }
+
+private:
+    double per_second_;
+    double burst_;
+    double tokens_;
+    Millis refilled_at_ = 0;
+};
+
+}  // namespace koz::server

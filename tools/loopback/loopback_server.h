@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QUrl>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "server/clock.h"
+#include "server/config.h"
+#include "server/executor.h"
+
+namespace koz {
+
+namespace server {
+class Backend;
+}
+
+// The real server logic on simulated time, in the caller's thread. It must outlive its `LoopbackNetwork`s.
+class LoopbackServer {
+public:
+    // An in-memory database, and the test issuer on.
+    static server::Config DefaultConfig();
+    static QUrl Url() { return QUrl("http://127.0.0.1:7350"); }
+
+    explicit LoopbackServer(server::Config config = DefaultConfig());
+    ~LoopbackServer();
+
+    // Moves the clock, and with it everything that is on its way to the server.
+    void Step(double dt);
+    server::Millis Now() const { return clock_.Now(); }
+
+    server::Backend& GetBackend() { return *backend_; }
+    // Runs `job` on the server at that moment; jobs of one moment run in the order given.
+    void At(server::Millis moment, std::function<void()> job);
+    // Runs the work that calls into the backend have left for its executors.
+    void Drain() { executor_.Drain(); }
+
+private:
+    void Tick();
+
+    server::ManualClock clock_;
+    server::ManualExecutor executor_;
+    std::unique_ptr<server::Backend> backend_;
+    std::multimap<server::Millis, std::function<void()>> agenda_;
+    double elapsed_seconds_ = 0;
+};
+
+}  // namespace koz
