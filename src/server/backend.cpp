@@ -1,9 +1,27 @@
 #include "server/backend.h"
 
+#include <filesystem>
+
 namespace koz::server {
+namespace {
+
+std::string DatabaseLocation(const Config& config) {
+    if (!config.database.empty()) return config.database;
+    // Players' records are nobody else's to read.
+    if (std::filesystem::create_directories(config.data)) {
+        std::filesystem::permissions(config.data, std::filesystem::perms::owner_all);
+    }
+    return std::filesystem::path(config.data) / "koz.sqlite";
+}
+
+}  // namespace
 
 Backend::Backend(Config config, const Clock& clock, Executors executors)
-    : config_(std::move(config)), clock_(clock), executors_(executors), guard_(config_, clock) {}
+    : config_(std::move(config)),
+      clock_(clock),
+      executors_(executors),
+      guard_(config_, clock),
+      sql_(DatabaseLocation(config_)) {}
 
 Backend::~Backend() = default;
 

@@ -9,6 +9,7 @@
 #include "server/connection_guard.h"
 #include "server/executor.h"
 #include "server/http.h"
+#include "server/sql/sql.h"
 
 namespace koz::server {
 
@@ -34,6 +35,7 @@ private:
     const Clock& clock_;
     Executors executors_;
     ConnectionGuard guard_;
+    Sql sql_;  // After construction, for the database executor only.
 };
 
 }  // namespace koz::server

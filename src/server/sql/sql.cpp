@@ -1,0 +1,217 @@
+#include "server/sql/sql.h"
+
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+namespace koz::server {
+namespace {
+
+constexpr std::int64_t kWriterLock = 0x4b6f7a;
+
+constexpr std::array kSqliteSettings = {"PRAGMA busy_timeout = 10000", "PRAGMA journal_mode = WAL",
+                                        "PRAGMA synchronous = FULL", "PRAGMA cache_size = -65536"};
+// The time-outs keep a server that hangs inside a transaction from stopping the others.
+constexpr std::array kPostgresSettings = {"SET client_min_messages = error", "SET client_encoding = 'UTF8'",
+                                          "SET synchronous_commit = on", "SET lock_timeout = '10s'",
+                                          "SET idle_in_transaction_session_timeout = '10s'"};
+
+// SOCI wants its placeholders named.
+std::string NamePlaceholders(const std::string& statement) {
+    std::string named;
+    int count = 0;
+    for (const char letter : statement) {
+        named += letter == '?' ? ":p" + std::to_string(++count) : std::string(1, letter);
+    }
+    return named;
+}
+
+// `what()` would add the statement's parameters, which may be secrets.
+std::string FirstLine(const soci::soci_error& error) {
+    const std::string message = error.get_error_message();
+    return message.substr(0, message.find('\n'));
+}
+
+// Variables that a prepared statement stays bound to.
+struct Slots {
+    explicit Slots(std::size_t count) : texts(count), states(count, soci::i_ok) {}
+
+    std::vector<std::string> texts;
+    std::vector<soci::indicator> states;
+};
+
+class Prepared {
+public:
+    Prepared(soci::session& session, const std::string& text, std::size_t parameters, std::size_t columns)
+        : inputs_(parameters), outputs_(columns), statement_(session) {
+        for (std::size_t i = 0; i < parameters; ++i) {
+            statement_.exchange(soci::use(inputs_.texts[i], inputs_.states[i]));
+        }
+        for (std::size_t i = 0; i < columns; ++i) {
+            statement_.exchange(soci::into(outputs_.texts[i], outputs_.states[i]));
+        }
+        statement_.alloc();
+        statement_.prepare(NamePlaceholders(text));
+        statement_.define_and_bind();
+    }
+
+    std::int64_t Run(Sql::Parameters parameters, const std::function<void(std::span<std::string>)>& on_row) {
+        for (std::size_t i = 0; const SqlParameter& parameter : parameters) {
+            inputs_.texts.at(i) = parameter.text.value_or("");
+            inputs_.states.at(i++) = parameter.text ? soci::i_ok : soci::i_null;
+        }
+        bool has_row = statement_.execute(true);
+        if (!on_row) return statement_.get_affected_rows();
+        for (; has_row; has_row = statement_.fetch()) {
+            on_row(outputs_.texts);
+            for (std::string& text : outputs_.texts) text.clear();
+        }
+        return 0;
+    }
+
+private:
+    Slots inputs_;
+    Slots outputs_;
+    soci::statement statement_;
+};
+
+}  // namespace
+
+struct Sql::Connection {
+    PGconn* Postgres() {
+        return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
+    }
+
+    soci::session session;
+    std::unordered_map<std::string, Prepared> statements;
+    bool listening = false;
+    std::optional<std::string> data_version;
+};
+
+Sql::Sql(std::string location) : location_(std::move(location)) {
+    if (!IsPostgres() &&
+        (location_.find("://") != std::string::npos || location_.find('"') != std::string::npos)) {
+        throw SqlError("a database is a postgresql:// URL or the name of an SQLite file");
+    }
+    Open();
+}
+
+Sql::~Sql() = default;
+
+bool Sql::IsPostgres() const {
+    return location_.starts_with("postgresql://") || location_.starts_with("postgres://");
+}
+
+Sql::Connection& Sql::Open() {
+    if (connection_ && IsPostgres() && PQstatus(connection_->Postgres()) != CONNECTION_OK) {
+        if (in_transaction_) throw SqlError("the connection to the database is lost");
+        connection_.reset();
+    }
+    if (connection_) return *connection_;
+    try {
+        auto fresh = std::make_unique<Connection>();
+        if (IsPostgres()) {
+            // The parser's own complaint would quote the URL, password included.
+            PQconninfoOption* options = PQconninfoParse(location_.c_str(), nullptr);
+            if (!options) throw SqlError("the database URL is malformed");
+            PQconninfoFree(options);
+            fresh->session.open(*soci::factory_postgresql(), location_);
+            for (const char* setting : kPostgresSettings) fresh->session << setting;
+        } else {
+            fresh->session.open(*soci::factory_sqlite3(), "db=\"" + location_ + '"');
+            for (const char* setting : kSqliteSettings) fresh->session << setting;
+        }
+        connection_ = std::move(fresh);
+    } catch (const soci::soci_error& error) {
+        throw SqlError("the database cannot be opened: " + FirstLine(error));
+    }
+    return *connection_;
+}
+
+std::int64_t Sql::Run(const std::string& statement, Parameters parameters, std::size_t columns,
+                      const RowHandler& on_row) {
+    Connection& connection = Open();
+    try {
+        auto& prepared =
+            connection.statements
+                .try_emplace(statement, connection.session, statement, parameters.size(), columns)
+                .first->second;
+        return prepared.Run(parameters, on_row);
+    } catch (const soci::soci_error& error) {
+        // SOCI cannot run a statement again once it has failed.
+        connection.statements.erase(statement);
+        throw SqlError(FirstLine(error));
+    }
+}
+
+std::int64_t Sql::Execute(const std::string& statement, Parameters parameters) {
+    return Run(statement, parameters, 0, nullptr);
+}
+
+std::optional<std::string> Sql::QueryValue(const std::string& statement, Parameters parameters) {
+    auto rows = Query<1>(statement, parameters);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front().front());
+}
+
+void Sql::Write(const std::function<void()>& work) {
+    Transact([this] { Execute(IsPostgres() ? "BEGIN" : "BEGIN IMMEDIATE"); },
+             [this, &work] {
+                 if (IsPostgres()) QueryValue("SELECT pg_advisory_xact_lock(?)", {kWriterLock});
+                 work();
+             });
+}
+
+void Sql::Read(const std::function<void()>& work) {
+    Transact([this] { Execute(IsPostgres() ? "BEGIN ISOLATION LEVEL REPEATABLE READ" : "BEGIN"); }, work);
+}
+
+void Sql::Transact(const std::function<void()>& begin, const std::function<void()>& work) {
+    if (in_transaction_) return work();
+    begin();
+    in_transaction_ = true;
+    try {
+        work();
+        Execute("COMMIT");
+        in_transaction_ = false;
+    } catch (...) {
+        in_transaction_ = false;
+        try {
+            connection_->session.rollback();
+        } catch (const soci::soci_error&) {
+            // The engine has undone the transaction by itself.
+        }
+        throw;
+    }
+}
+
+void Sql::Announce(const std::string& message) {
+    if (IsPostgres()) QueryValue("SELECT pg_notify('koz', ?)", {message});
+}
+
+std::optional<std::vector<std::string>> Sql::Announcements() {
+    std::vector<std::string> messages;
+    if (!IsPostgres()) {
+        const auto version = QueryValue("PRAGMA data_version");
+        if (std::exchange(connection_->data_version, version) != version) return std::nullopt;
+        return messages;
+    }
+    if (!Open().listening) {
+        Execute("LISTEN koz");
+        connection_->listening = true;
+        return std::nullopt;
+    }
+    PGconn* postgres = connection_->Postgres();
+    PQconsumeInput(postgres);
+    while (PGnotify* notice = PQnotifies(postgres)) {
+        if (notice->be_pid != PQbackendPID(postgres)) messages.emplace_back(notice->extra);
+        PQfreemem(notice);
+    }
+    return messages;
+}
+
+}  // namespace koz::server

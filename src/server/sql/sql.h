@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace koz::server {
+
+// A statement failed or the database is out of reach. The text is one line and holds no parameter or URL.
+struct SqlError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The value of one `?`. It travels as text, which both engines convert to the column's type, so it must
+// be UTF-8 without NUL.
+struct SqlParameter {
+    SqlParameter(std::nullopt_t) {}
+    SqlParameter(std::int64_t number) : text(std::to_string(number)) {}
+    SqlParameter(std::string value) : text(std::move(value)) {}
+    SqlParameter(std::string_view value) : text(value) {}
+
+    std::optional<std::string> text;
+};
+
+// One connection to SQLite or PostgreSQL, for one thread at a time. A statement is prepared once and kept,
+// a commit is durable, and a lost connection is opened again by the next call. Failures throw `SqlError`.
+class Sql {
+public:
+    using Parameters = std::initializer_list<SqlParameter>;
+    static constexpr auto kInMemory = ":memory:";  // Private to its connection.
+
+    // `location` is a postgresql:// URL, `kInMemory` or the name of an SQLite file.
+    explicit Sql(std::string location);
+    ~Sql();
+
+    bool IsPostgres() const;
+
+    // Returns the number of rows changed.
+    std::int64_t Execute(const std::string& statement, Parameters parameters = {});
+
+    // Every column comes as text, NULL as "":
+    //   for (const auto& [id, name] : sql.Query<2>("SELECT id, name FROM pets WHERE age > ?", {age}))
+    template <std::size_t Columns>
+    std::vector<std::array<std::string, Columns>> Query(const std::string& statement,
+                                                        Parameters parameters = {}) {
+        std::vector<std::array<std::string, Columns>> rows;
+        Run(statement, parameters, Columns, [&rows](std::span<std::string> row) {
+            std::move(row.begin(), row.end(), rows.emplace_back().begin());
+        });
+        return rows;
+    }
+
+    // The first column of the first row.
+    std::optional<std::string> QueryValue(const std::string& statement, Parameters parameters = {});
+
+    // Runs `work` as one transaction, undone if it throws. Writers take turns, also across servers, so what
+    // `work` has read still holds when it writes. Create tables in one too: servers may start together.
+    void Write(const std::function<void()>& work);
+    // Runs `work` on one unchanging view of the database.
+    void Read(const std::function<void()>& work);
+
+    // Tells the other servers on this database, when the transaction commits.
+    void Announce(const std::string& message);
+    // What the others have announced since the last call; nothing at all when some of it may be missing.
+    // SQLite carries no messages, so there that is the answer whenever another program has written.
+    std::optional<std::vector<std::string>> Announcements();
+
+private:
+    struct Connection;
+    using RowHandler = std::function<void(std::span<std::string>)>;
+
+    Connection& Open();
+    std::int64_t Run(const std::string& statement, Parameters parameters, std::size_t columns,
+                     const RowHandler& on_row);
+    void Transact(const std::function<void()>& begin, const std::function<void()>& work);
+
+    std::string location_;
+    std::unique_ptr<Connection> connection_;
+    bool in_transaction_ = false;
+};
+
+}  // namespace koz::server
