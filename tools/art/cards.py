@@ -33,7 +33,7 @@ PIPS = {
 def pip_size(rank, smallest):
     """The fewer the pips, the larger they are."""
     count = len(PIPS[rank])
-    return smallest * (1.45 if count <= 3 else 1.1 if count <= 8 else 1)
+    return smallest * (1.35 if count <= 3 else 1.1 if count <= 8 else 1)
 
 
 def pips(rank, suit, x, spread, size, upright=False):
@@ -92,13 +92,13 @@ def modern(rank, suit):
     if rank == "A":
         middle = ace(suit, (86, 124), 55)
     else:
-        middle = pips(rank, suit, 90, (24, 68), pip_size(rank, 31))
+        middle = pips(rank, suit, 89, (24.5, 74), pip_size(rank, 30))
     return card(paper, middle, defs(group(index, id="index")), use("index"),
-                use("index", transform=f"{HALF_TURN} scale(0.55)"))
+                use("index", transform=f"{HALF_TURN} {at(3, 3, 0.52)}"))
 
 
 def ribbon(rank, suit):
-    """For small screens: the index in white on a ribbon, everything upright."""
+    """For small screens: the index in white on a ribbon, and every pip upright."""
     index = (path("M5 13Q5 5 13 5H42V108L23.5 96L5 108Z", suit.colour)
              + glyph(rank, 23.5, 15, 30, WHITE, 5) + sign(suit, 23.5, 71, 28, WHITE))
     if rank in FIGURES:
@@ -109,7 +109,7 @@ def ribbon(rank, suit):
     elif rank == "A":
         middle = sign(suit, 94, 128, 100)
     else:
-        middle = pips(rank, suit, 99, (29, 80), pip_size(rank, 36), upright=True)
+        middle = pips(rank, suit, 99, (29, 76), pip_size(rank, 36), upright=True)
     return card((WHITE, "#EEF1F4"), middle, index)
 
 

@@ -90,7 +90,7 @@ def queen(dress, hem):
     strand = mix(dress.hair, BLACK, 0.3)
     veil = path("M-17-24C-30-10-27 14-36 36H36C27 14 30-10 17-24Z", mix(dress.tunic, WHITE, 0.72))
     locks = mirrored(path("M0-26C18-27 24-14 22 2C21 12 27 17 26 27C25 36 19 41 13 40"
-                          "C17 33 10 28 10 18H0Z", dress.hair),
+                          "C15 33 8 30 0 30Z", dress.hair),
                      line("M18 8C17 18 24 24 19 34", strand, 0.8))
     neckline = (path("M-6 14V23L-14 27Q-12 40 0 43Q12 40 14 27L6 23V14Z", SKIN)
                 + flat(path("M-5.5 18V22Q0 27 5.5 22V18Z", SKIN_SHADE))
@@ -99,7 +99,7 @@ def queen(dress, hem):
                 + path("M0 31l3 4-3 4.5-3-4.5z", dress.robe, stroke_width=0.6))
     fringe = mirrored(path("M0-17C3-10 11-11 16.5-1C21-14 14-26 0-25Z", dress.hair),
                       circle(17, 10, 2.2, GOLD, stroke_width=0.6))
-    lips = flat(path("M-5 12.5Q-2 10.5 0 11.7Q2 10.5 5 12.5Q0 18.5-5 12.5Z", RED))
+    lips = flat(path("M-5.5 11.5Q-2 11 0 12Q2 11 5.5 11.5C3 16.8-3 16.8-5.5 11.5Z", RED))
     tiara = (path("M-15-20L-20-35Q-12-28-9.5-38Q-4-30 0-43Q4-30 9.5-38Q12-28 20-35L15-20Q0-25-15-20Z", GOLD)
              + mirrored(circle(20, -36, 2, WHITE), circle(9.5, -39, 2, WHITE),
                         flat(circle(9, -26, 1.5, dress.tunic)))

@@ -44,7 +44,7 @@ def logo():
     hand = map(ace, (CLUBS, DIAMONDS, SPADES, HEARTS), fan(150, 172, 1.2, 70, (-30, -10, 10, 30)))
     edge = "#3A2706"
     return document(
-        300, 170, defs(GILT_GRADIENT), *hand,
+        300, 170, defs(GILT_GRADIENT), *hand, rect(45, 86, 200, 62, 0, edge),
         path(WORDMARK, edge, stroke=edge, stroke_width=9, transform=at(0, 4)),
         path(WORDMARK, edge, stroke=edge, stroke_width=8), circle(154, 120, 30, FELT_DARK),
         path(WORDMARK, GILT, stroke=GOLD_LIGHT, stroke_width=1), sign(SPADES, 154, 119, 34, GILT))
