@@ -1,0 +1,80 @@
+#include "core/table_state.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace koz {
+namespace {
+
+Cards CardsOf(const TableState& table, int seat, bool legal) {
+    const Cards& hand = table.players.at(seat).UserCardList;
+    const CardSet held(hand);
+    Cards cards;
+    std::ranges::copy_if(hand, std::back_inserter(cards), [&](const MyCard& card) {
+        return table.rules.IsLegal(card, held, table.statics.TrumpCard) == legal;
+    });
+    return cards;
+}
+
+void RememberVoid(CardMemory& memory, int seat, int led_suit, PlayKind kind) {
+    if (kind == PlayKind::Follow) return;
+    memory.UserNoCardType[seat].Add(led_suit);
+    if (kind == PlayKind::Ruff) {
+        memory.UserCrossList[seat].Add(led_suit);
+    } else {
+        memory.UserCrossList[seat] = {};  // a discard shows that its trumps are gone
+    }
+}
+
+int CreditTrick(const TableState& table, int winner) {
+    const Rules& rules = table.rules;
+    const int position = table.PositionOf(winner);
+    const bool for_partner =
+        rules.GameType == Variant::Partners && GetMyPartnerId(position) == rules.GameOwner;
+    const int credited = for_partner ? rules.GameOwner : position;
+    table.players.at(credited).SetWin(1);
+    return credited;
+}
+
+}  // namespace
+
+bool MayPlay(const TableState& table, const MyCard& card) {
+    if (card.UserId < 1 || card.UserId > std::ssize(table.players)) return false;
+    const Cards& hand = table.players[card.UserId - 1].UserCardList;
+    return GetCard(card.Type, card.Value, hand) &&
+           table.rules.IsLegal(card, CardSet(hand), table.statics.TrumpCard);
+}
+
+Cards UnplayableCards(const TableState& table, int seat) { return CardsOf(table, seat, false); }
+
+std::optional<MyCard> LowestLegalCard(const TableState& table, int seat) {
+    const Cards legal = CardsOf(table, seat, true);
+    if (legal.empty()) return std::nullopt;
+    return *std::ranges::min_element(legal, {}, &MyCard::Value);
+}
+
+PlayResult PlayCard(const TableState& table, MyCard card) {
+    Rules& rules = table.rules;
+    const int seat = card.UserId - 1;
+    Cards& hand = table.players.at(seat).UserCardList;
+    card = hand.at(GetCardIndex(hand, card.Value, card.Type));
+    RemoveUserAllCard(hand, card);
+    table.memory.ThrowCardList.push_back(card);
+
+    PlayResult result{.kind = rules.Accept(card, table.statics.TrumpCard)};
+    RememberVoid(table.memory, seat, rules.ThrowCardType, result.kind);
+    const int winning_user = rules.WhoWinSet(TrickValue(card.Value, result.kind), card.UserId);
+    if (winning_user == kTrickGoesOn) {
+        table.statics.SetUserQueue(card.UserId, rules.TotalUserCount);
+        return result;
+    }
+
+    result.winner = winning_user - 1;
+    result.credited = CreditTrick(table, result.winner);
+    result.hand_over = table.players[result.winner].UserCardList.empty();
+    table.statics.UserQueue = result.winner;
+    table.memory.WinnerList.push_back(result.winner);
+    return result;
+}
+
+}  // namespace koz
