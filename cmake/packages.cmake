@@ -1,6 +1,7 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Quick Svg WebSockets Multimedia)
 find_package(Boost 1.81 REQUIRED COMPONENTS json url program_options)
 find_package(OpenSSL REQUIRED)
+find_package(PNG REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -9,7 +9,7 @@ GAME_PACKAGES=(
     fonts-inter
     libboost1.81-dev libboost-json1.81-dev libboost-url1.81-dev libboost-program-options1.81-dev
     libsoci-dev libsqlite3-dev libpq-dev
-    libsodium-dev libssl-dev libcpp-jwt-dev nlohmann-json3-dev
+    libsodium-dev libssl-dev libcpp-jwt-dev nlohmann-json3-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 TEST_PACKAGES=(clang-format openssl postgresql)

@@ -77,8 +77,8 @@ public:
     Event<> SessionChanged;
 
 private:
-    Task<QJsonObject> Post(const char* path, const QJsonObject& body);
-    Task<Account> RequestAccount(const char* path, const QJsonObject& body);
+    Task<QJsonObject> Post(const char* operation, const QJsonObject& body);
+    Task<Account> RequestAccount(const char* operation, const QJsonObject& body);
     void Restore();
     void Adopt(std::optional<Account> user, const QString& token);
     void Revoke(const QString& token);

@@ -21,7 +21,12 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
       clock_(clock),
       executors_(executors),
       guard_(config_, clock),
-      sql_(DatabaseLocation(config_)) {}
+      sql_(DatabaseLocation(config_)),
+      account_tables_(sql_),
+      test_issuer_(config_.test_issuer ? std::make_unique<TestIssuer>(clock) : nullptr),
+      accounts_(config_, clock, executors, account_tables_,
+                test_issuer_ ? test_issuer_->Trust() : std::vector<TrustedIssuer>()),
+      web_(config_, clock, executors, accounts_, test_issuer_.get()) {}
 
 Backend::~Backend() = default;
 
@@ -30,10 +35,11 @@ std::unique_ptr<Channel> Backend::Open([[maybe_unused]] std::string_view path, s
     return channel ? guard_.Watch(std::move(peer), std::move(channel)) : nullptr;
 }
 
-void Backend::Handle([[maybe_unused]] HttpRequest request, HttpReply reply) {
-    reply({.status = http_status::kNotFound, .body = "Not found"});
-}
+void Backend::Handle(HttpRequest request, HttpReply reply) { web_.Handle(request, std::move(reply)); }
 
-void Backend::Tick() { guard_.CloseSilent(); }
+void Backend::Tick() {
+    guard_.CloseSilent();
+    web_.Tick();
+}
 
 }  // namespace koz::server

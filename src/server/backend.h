@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "server/accounts/accounts.h"
 #include "server/channel.h"
 #include "server/clock.h"
 #include "server/config.h"
@@ -10,6 +11,8 @@
 #include "server/executor.h"
 #include "server/http.h"
 #include "server/sql/sql.h"
+#include "server/web/test_issuer.h"
+#include "server/web/web_router.h"
 
 namespace koz::server {
 
@@ -36,6 +39,10 @@ private:
     Executors executors_;
     ConnectionGuard guard_;
     Sql sql_;  // After construction, for the database executor only.
+    AccountTables account_tables_;
+    const std::unique_ptr<TestIssuer> test_issuer_;  // Null unless the settings turn it on.
+    Accounts accounts_;
+    WebRouter web_;
 };
 
 }  // namespace koz::server

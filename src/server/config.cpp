@@ -30,9 +30,29 @@ Config ReadConfig(std::istream& file) {
 
     setting("region", config.region);
 
+    limit("accounts.hash_kb", config.hash_kb);
+    limit("accounts.hash_passes", config.hash_passes);
+    limit("accounts.session_days", config.session_days);
+    const std::pair<std::string, Config::Provider&> providers[] = {
+        {"facebook", config.facebook}, {"google", config.google}, {"apple", config.apple}};
+    for (const auto& [name, provider] : providers) {
+        setting((name + ".issuer").c_str(), provider.issuer);
+        setting((name + ".audience").c_str(), provider.audience);
+        setting((name + ".keys").c_str(), provider.keys);
+    }
+
+    setting("web.minimum_version", config.minimum_version);
+    setting("web.update_link", config.update_link);
+    setting("web.update_code", config.update_code);
+    setting("web.signing_code", config.signing_code);
+    setting("web.log_tag", config.log_tag);
+    setting("web.import_file", config.import_file);
+    setting("web.import_code", config.import_code);
+
     limit("limits.connections", config.max_connections);
     limit("limits.rooms", config.max_rooms);
     limit("limits.frames_per_second", config.frames_per_second);
+    limit("limits.requests_per_minute", config.requests_per_minute);
     limit("limits.backlog_kb", config.backlog_kb);
     limit("limits.silence_seconds", config.silence_seconds);
 
@@ -41,6 +61,15 @@ Config ReadConfig(std::istream& file) {
     options::notify(values);
     if (config.tls_certificate.empty() != config.tls_key.empty()) {
         throw std::runtime_error("tls.certificate and tls.key must be set together");
+    }
+    for (const auto& [name, provider] : providers) {
+        if (provider.keys.empty() != provider.issuer.empty() ||
+            provider.keys.empty() != provider.audience.empty()) {
+            throw std::runtime_error(name + " needs issuer, audience and keys together");
+        }
+    }
+    if (config.minimum_version > 0 && config.update_link.empty()) {
+        throw std::runtime_error("web.minimum_version needs web.update_link");
     }
     return config;
 }

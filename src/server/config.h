@@ -9,6 +9,13 @@ namespace koz::server {
 struct Config {
     static constexpr auto kInMemory = ":memory:";
 
+    // A sign-in provider. Without `keys` its tokens are refused.
+    struct Provider {
+        std::string issuer;
+        std::string audience;
+        std::string keys;
+    };
+
     std::string listen = "127.0.0.1:7350";
     std::string data = "koz-data";
     std::string database;  // Empty: SQLite in `data`. Otherwise a PostgreSQL URL, or `kInMemory`.
@@ -20,9 +27,26 @@ struct Config {
 
     std::string region = "eu";
 
+    int hash_kb = 19 * 1024;
+    int hash_passes = 2;
+    int session_days = 90;
+    std::string user_id_seed;  // Not in the file: makes the user ids of a simulation repeatable.
+    Provider facebook;
+    Provider google;
+    Provider apple;
+
+    int minimum_version = 0;
+    std::string update_link;
+    std::string update_code = "Hn5@Bq8!Wd3%Zr6&Jt1$Mf4?Xc7*Lp2+Vg9=S";
+    std::string signing_code = "Kz7!mQ2@vR9$wT4%xL";
+    std::string log_tag = "koz";
+    std::string import_file;
+    std::string import_code;
+
     int max_connections = 50'000;
     int max_rooms = 20'000;
     int frames_per_second = 200;
+    int requests_per_minute = 120;
     int backlog_kb = 16 * 1024;
     int silence_seconds = 10;
 };

@@ -1,18 +1,38 @@
 #include "loopback/loopback_server.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cmath>
 
 #include "server/backend.h"
 
 namespace koz {
+namespace {
+
+constexpr auto kUserIdSeed = "loopback";
+constexpr auto kPasswordProvider = server::provider::kPassword.data();
+
+QString EmailOf(const QString& name) { return name.toLower() + "@koz.test"; }
+
+}  // namespace
 
 server::Config LoopbackServer::DefaultConfig() {
     server::Config config;
     config.database = server::Config::kInMemory;
     config.data.clear();
     config.test_issuer = true;
+    config.hash_kb = 8;
+    config.hash_passes = 1;
+    config.user_id_seed = kUserIdSeed;
     return config;
 }
+
+QString LoopbackServer::UserIdOf(const QString& provider, const QString& subject) {
+    return QString::fromStdString(
+        server::NewUserId(kUserIdSeed, {provider.toStdString(), subject.toStdString()}));
+}
+
+QString LoopbackServer::UserIdOf(const QString& name) { return UserIdOf(kPasswordProvider, EmailOf(name)); }
 
 LoopbackServer::LoopbackServer(server::Config config)
     : backend_(std::make_unique<server::Backend>(std::move(config), clock_, executor_.ForEverything())) {
@@ -40,6 +60,25 @@ void LoopbackServer::Step(double dt) {
         Drain();
     }
     clock_.Advance(until - Now());
+}
+
+LoopbackServer::Session LoopbackServer::NewSession(const QString& name) {
+    const QJsonObject credential{
+        {"provider", kPasswordProvider}, {"email", EmailOf(name)}, {"password", "loopback"}};
+    QJsonObject answer;
+    for (const char* target : {"/accounts/create", "/accounts/sign-in"}) {
+        backend_->Handle({.method = "POST",
+                          .target = target,
+                          .body = QJsonDocument(credential).toJson().toStdString(),
+                          .address = name.toStdString()},
+                         [&answer](const server::HttpResponse& response) {
+                             answer =
+                                 QJsonDocument::fromJson(QByteArray::fromStdString(response.body)).object();
+                         });
+        Drain();
+        if (answer.contains("token")) break;
+    }
+    return {answer["user_id"].toString(), answer["token"].toString()};
 }
 
 void LoopbackServer::At(server::Millis moment, std::function<void()> job) {

@@ -18,9 +18,18 @@ class Backend;
 // The real server logic on simulated time, in the caller's thread. It must outlive its `LoopbackNetwork`s.
 class LoopbackServer {
 public:
-    // An in-memory database, and the test issuer on.
+    struct Session {
+        QString user_id;
+        QString token;
+    };
+
+    // An in-memory database, the test issuer on, cheap password hashes and repeatable user ids.
     static server::Config DefaultConfig();
     static QUrl Url() { return QUrl("http://127.0.0.1:7350"); }
+    // The id that this e-mail address ("password") or provider's account gets under `DefaultConfig`.
+    static QString UserIdOf(const QString& provider, const QString& subject);
+    // The id that `NewSession` gives for this name.
+    static QString UserIdOf(const QString& name);
 
     explicit LoopbackServer(server::Config config = DefaultConfig());
     ~LoopbackServer();
@@ -28,6 +37,9 @@ public:
     // Moves the clock, and with it everything that is on its way to the server.
     void Step(double dt);
     server::Millis Now() const { return clock_.Now(); }
+
+    // Signs in, at once, to the e-mail account of that name, which is created when new.
+    Session NewSession(const QString& name);
 
     server::Backend& GetBackend() { return *backend_; }
     // Runs `job` on the server at that moment; jobs of one moment run in the order given.

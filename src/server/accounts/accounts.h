@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <boost/json/object.hpp>
+#include <memory>
+#include <string_view>
+
+#include "server/accounts/account_tables.h"
+#include "server/accounts/id_token.h"
+#include "server/config.h"
+#include "server/executor.h"
+#include "server/http.h"
+#include "server/session_verifier.h"
+
+namespace koz::server {
+
+// The account service behind POST /accounts/...: sign-in by password or provider token, linking, sessions.
+// A request hops between the executors: proofs are checked on `hashing`, tables are touched on `database`.
+class Accounts final : public SessionVerifier {
+public:
+    // Trusts the providers of `config` and `more_issuers`. Throws `std::exception` for an unusable key file.
+    Accounts(const Config& config, const Clock& clock, Executors executors, AccountTables& tables,
+             std::vector<TrustedIssuer> more_issuers);
+
+    void Handle(std::string_view operation, std::string_view body, HttpReply reply);
+    void Verify(std::string token, Reply reply) override;
+
+private:
+    class Request;
+    using Call = std::shared_ptr<Request>;
+    using WithIdentity = std::function<void(const Identity&)>;
+
+    void ListProviders(const Call& call);
+    void Create(const Call& call);
+    void SignIn(const Call& call);
+    void SignInWithPassword(const Call& call);
+    void Link(const Call& call);
+    void DescribeSession(const Call& call);
+    void SignOut(const Call& call);
+
+    // `then` runs on the database executor.
+    void CheckIdToken(const Call& call, WithIdentity then);
+    std::string UserOf(const Call& call) const;
+    void StartSession(const Call& call, const std::string& user_id);
+    void Describe(const Call& call, const std::string& user_id, const std::string& token) const;
+
+    const Config& config_;
+    const Clock& clock_;
+    Executors executors_;
+    AccountTables& tables_;
+    const IdTokenVerifier id_tokens_;
+    std::atomic<int> under_way_ = 0;
+};
+
+}  // namespace koz::server
