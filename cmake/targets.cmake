@@ -41,6 +41,13 @@ function(koz_library folder)
     koz_precompile(koz_${folder} "${ARG_PCH}")
 endfunction()
 
+# koz_resources(target folder patterns...): builds files of a top-level folder in, as ":/<folder>/...".
+function(koz_resources target folder)
+    list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/${folder}/)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARGN})
+    qt_add_resources(${target} ${folder} PREFIX / BASE ${PROJECT_SOURCE_DIR} FILES ${files})
+endfunction()
+
 # koz_tests(folder [PCH name] LINKS ...): the folder's tests as `<folder>_tests`, with the folder as CTest label.
 function(koz_tests folder)
     cmake_parse_arguments(ARG "" "PCH" "LINKS" ${ARGN})

@@ -1,0 +1,10 @@
+#pragma once
+
+// What each scene is made of: its QML, its objects and their components.
+namespace koz {
+
+class App;
+
+void DefineOfflineScenes(App& app);
+
+}  // namespace koz

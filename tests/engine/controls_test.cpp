@@ -1,0 +1,80 @@
+#include "driver/driver.h"
+#include "engine/markup.h"
+#include "support/expect.h"
+
+namespace koz {
+namespace {
+
+struct Controls : testing::Test {
+    Engine engine;
+    Driver driver{engine};
+    Object& canvas = engine.Instantiate("tests/Controls.qml");
+    QObject owner;
+};
+
+TEST_F(Controls, ATapReachesOnlyWhatIsVisibleUncoveredAndEnabled) {
+    QStringList tapped;
+    for (Object* button : canvas.Buttons())
+        button->OnClick(&owner, [&, button] { tapped << button->Name(); });
+
+    EXPECT_FALSE(driver.Tap("Behind"));
+    ASSERT_OK(driver.Tap("Row8"));
+    engine.Get("Save").SetInteractable(false);
+    EXPECT_FALSE(driver.Tap("Save"));
+    engine.Get("Box").Hide();
+    ASSERT_OK(driver.Tap("Behind"));
+
+    EXPECT_THAT(tapped, testing::ElementsAre("Row8", "Behind"));
+}
+
+TEST_F(Controls, ValuesReportChangesByHandAndByCode) {
+    int changes = 0;
+    for (const char* name : {"Name", "Count", "Volume", "Sound"})
+        engine.Get(name).OnChange(&owner, [&] { ++changes; });
+
+    ASSERT_OK(driver.Choose("Count", 2));
+    ASSERT_OK(driver.Tap("Sound"));
+    ASSERT_OK(driver.Tap("Volume"));
+    ASSERT_OK(driver.Type("Name", "ş"));
+    EXPECT_EQ(engine.Get("Count").Index(), 2);
+    EXPECT_TRUE(engine.Get("Sound").IsOn());
+    EXPECT_NEAR(engine.Get("Volume").Value(), 0.5, 0.01);
+    EXPECT_EQ(driver.Text("Name"), "ş");
+    EXPECT_EQ(changes, 4);
+
+    engine.Get("Count").SetIndex(0);
+    engine.Get("Name").SetText("Ali");
+    EXPECT_EQ(changes, 6);
+}
+
+TEST_F(Controls, BackspaceIsTheBackKeyOnlyOutsideATextField) {
+    ASSERT_OK(driver.Type("Name", "Ali"));
+    driver.Key(Qt::Key_Backspace);
+    EXPECT_FALSE(engine.GetInput().BackPressed());
+    EXPECT_EQ(driver.Text("Name"), "Al");
+
+    ASSERT_OK(driver.Tap("Save"));
+    driver.Key(Qt::Key_Backspace);
+    EXPECT_TRUE(engine.GetInput().BackPressed());
+}
+
+TEST_F(Controls, AnAnchoredPanelSlidesInWithYUp) {
+    EXPECT_FALSE(driver.Shown("Toast"));
+    engine.Get("Toast").MoveYTo(-30, 0.5);
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Shown("Toast"));
+}
+
+TEST(Markup, KnowsOnlyColourAndSizeAndLeavesTypedTextAlone) {
+    const std::pair<QString, QString> cases[] = {
+        {"<COLOR=#11223380>5</Color>/0", "<font color=\"#80112233\">5</font>/0"},
+        {"<size=10> +5</size>\n", "<font style=\"font-size:10px\">&nbsp;+5</font><br>"},
+        {"<img src=x><b>", "&lt;img src=x&gt;&lt;b&gt;"},
+        {"<color=white>" + Literal("</color>&"), "<font color=\"#ffffffff\">&lt;/color&gt;&amp;"},
+    };
+    for (const auto& [markup, html] : cases) EXPECT_EQ(Style(markup).text, html);
+    EXPECT_EQ(PlainText("<color=red>!</color>" + Literal("<size=9>")), "!<size=9>");
+}
+
+}  // namespace
+}  // namespace koz

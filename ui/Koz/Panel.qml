@@ -1,0 +1,9 @@
+import QtQuick
+
+Rectangle {
+    color: Theme.panel
+    radius: Theme.panelRadius
+    border { color: Theme.line; width: 1 }
+
+    Blocker {}
+}
