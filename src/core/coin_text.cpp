@@ -25,7 +25,8 @@ QString FormatNumber(double number, int decimals, const QLocale& locale) {
 }
 
 float ParseNumber(const QString& text, const QLocale& locale) {
-    const float number = locale.toFloat(text);
+    // Qt does not read back a minus sign that carries a direction mark.
+    const float number = locale.toFloat(QString(text).replace(locale.negativeSign(), "-"));
     return std::isfinite(number) ? number : 0;
 }
 

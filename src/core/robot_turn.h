@@ -6,14 +6,9 @@
 #include "core/table_state.h"
 
 // A robot's turns at a real table. The decisions themselves are the plain functions of core/robot/; these
-// show them the table and note what a robot keeps in mind. Chosen cards are played with PlayCard.
+// show them the table and note their outcome on it. Chosen cards are played with PlayCard.
 
 namespace koz {
-
-// The table as robots see it, all by seat.
-TableView ViewOf(const TableState& table, int max_side_count);
-// The same on every client of a room, wherever its player sits.
-TableView OnlineViewOf(const TableState& table);
 
 // The seat's bid, trump and burial. Sets TrumpCardType and InitilazeThink on `players[seat]`, and
 // offline ThinkWin as well.
@@ -21,7 +16,7 @@ RobotBid GetThinkGenerate(const TableState& table, int seat, bool online);
 
 // The card that the seat leads or follows with. `max_side_count` is the stored overtrick limit.
 MyCard ChooseCard(const TableState& table, int seat, int max_side_count);
-// Leaves the rules as they are: the move counts only once the room has echoed it.
+// Changes nothing: the move counts only once the room has echoed it.
 MyCard ChooseCardOnline(const TableState& table, int seat);
 
 // The object with this name on the table, or null.

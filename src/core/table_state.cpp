@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/robot/play.h"
+
 namespace koz {
 namespace {
+
+int SeatOrNone(const TableState& table, int position) {
+    return position == kNoSeat ? kNoSeat : table.SeatAt(position);
+}
 
 Cards CardsOf(const TableState& table, int seat, bool legal) {
     const Cards& hand = table.players.at(seat).UserCardList;
@@ -14,6 +20,16 @@ Cards CardsOf(const TableState& table, int seat, bool legal) {
         return table.rules.IsLegal(card, held, table.statics.TrumpCard) == legal;
     });
     return cards;
+}
+
+// Noted when the card is played, not when it is chosen: every client of a room applies a move exactly
+// once, but may work it out never or twice.
+void RememberDuck(const TableState& table, int seat, const MyCard& card) {
+    const TableView view = ViewOf(table, 0);
+    const RobotMove move = ChooseMove(view, seat);
+    if (move.ducks && move.suit == card.Type && move.value == card.Value) {
+        table.memory.UserYawnList.Add(view.trick.leader, seat, view.trick.suit);
+    }
 }
 
 void RememberVoid(CardMemory& memory, int seat, int led_suit, PlayKind kind) {
@@ -38,6 +54,43 @@ int CreditTrick(const TableState& table, int winner) {
 
 }  // namespace
 
+TableView ViewOf(const TableState& table, int max_side_count) {
+    const Rules& rules = table.rules;
+    TableView view{.variant = rules.GameType,
+                   .first_bidder = table.statics.SideUser,
+                   .bid_winner = SeatOrNone(table, rules.RealGameOwner),
+                   .owner = SeatOrNone(table, rules.GameOwner),
+                   .trump = table.statics.TrumpCard,
+                   .trump_style = rules.TrumpStyle,
+                   .trump_broken = rules.FirstTrumpThrow,
+                   .overtrick_limit = max_side_count,
+                   .played = CardSet(table.memory.ThrowCardList),
+                   .ducks = table.memory.UserYawnList};
+    if (rules.ThrowCard > 0) {
+        view.trick = {.cards = rules.ThrowCard,
+                      .leader = rules.FirstUserPlay - 1,
+                      .suit = rules.ThrowCardType,
+                      .best = rules.CurrentBigVal,
+                      .best_ruff = rules.TrumpCardVal};
+    }
+    for (int seat = 0; seat < rules.TotalUserCount; ++seat) {
+        const MyUserStr& standing = table.players.at(table.PositionOf(seat));
+        view.seats[seat] = {.hand = CardSet(table.players.at(seat).UserCardList),
+                            .bid = standing.ThinkWin,
+                            .tricks = standing.CurrentWin,
+                            .ruffed = table.memory.UserCrossList[seat],
+                            .lacks = table.memory.UserNoCardType[seat]};
+    }
+    return view;
+}
+
+TableView OnlineViewOf(const TableState& table) {
+    TableView view = ViewOf(table, table.rules.RoomLimits.MaxSideCount);
+    // The bid winner's partner holds the contract only on its own screen.
+    view.owner = view.bid_winner;
+    return view;
+}
+
 bool MayPlay(const TableState& table, const MyCard& card) {
     if (card.UserId < 1 || card.UserId > std::ssize(table.players)) return false;
     const Cards& hand = table.players[card.UserId - 1].UserCardList;
@@ -58,6 +111,7 @@ PlayResult PlayCard(const TableState& table, MyCard card) {
     const int seat = card.UserId - 1;
     Cards& hand = table.players.at(seat).UserCardList;
     card = hand.at(GetCardIndex(hand, card.Value, card.Type));
+    if (rules.ThrowCard > 0) RememberDuck(table, seat, card);
     RemoveUserAllCard(hand, card);
     table.memory.ThrowCardList.push_back(card);
 

@@ -4,6 +4,7 @@
 
 #include "core/card_memory.h"
 #include "core/my_static.h"
+#include "core/robot/table_view.h"
 #include "core/rules.h"
 
 namespace koz {
@@ -23,6 +24,11 @@ struct TableState {
     }
     int SeatAt(int position) const { return (position + local_seat) % rules.TotalUserCount; }
 };
+
+// The table as robots see it, all by seat.
+TableView ViewOf(const TableState& table, int max_side_count);
+// The same on every client of a room, wherever its player sits.
+TableView OnlineViewOf(const TableState& table);
 
 // Whether the card's owner holds it and the rules allow it in this trick. Whose turn it is is not checked.
 bool MayPlay(const TableState& table, const MyCard& card);

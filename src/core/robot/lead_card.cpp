@@ -15,15 +15,8 @@ enum class Ruffer { Nobody, Opponent, Partner };
 
 Ruffer ExpectedRuffer(const Outlook& me, int type) {
     if (me.partner_hand && me.CanRuff(*me.partner_hand, type)) return Ruffer::Partner;
-    const bool partner_has_trumps = me.partner_hand && !(*me.partner_hand)[me.trump].Empty();
-    Ruffer ruffer = me.open_hand && me.CanRuff(*me.open_hand, type) ? Ruffer::Opponent : Ruffer::Nobody;
-    // Of the seats that have ruffed the suit before, the last to play counts.
-    for (int step = 1; step <= me.SeatsToCome(); ++step) {
-        const int seat = me.SeatAfter(step);
-        if (!me.table.seats[seat].ruffed.Has(type)) continue;
-        ruffer = partner_has_trumps && seat == GetMyPartnerId(me.seat) ? Ruffer::Partner : Ruffer::Opponent;
-    }
-    return ruffer == Ruffer::Opponent && me.TrumpsSeenBySide() == kSuitSize ? Ruffer::Nobody : ruffer;
+    const bool threatened = me.LaterSeatHasRuffed(type) || (me.open_hand && me.CanRuff(*me.open_hand, type));
+    return threatened && me.TrumpsSeenBySide() != kSuitSize ? Ruffer::Opponent : Ruffer::Nobody;
 }
 
 // The choice within one suit.
