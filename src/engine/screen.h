@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QPointF>
-#include <QSizeF>
+#include <QString>
+#include <optional>
 
 namespace koz {
 
@@ -16,6 +17,13 @@ struct Screen {
 
     // A phone of this many pixels that is 400 density-independent units wide.
     static Screen Phone(int width, int height) { return {width, height, 160.0 * width / 400}; }
+    // From "540x960"; nothing unless that is a portrait size that a window can have.
+    static std::optional<Screen> Parse(const QString& size) {
+        const int width = size.section('x', 0, 0).toInt();
+        const int height = size.section('x', 1).toInt();
+        if (width < 200 || height < width || height > 8000) return std::nullopt;
+        return Phone(width, height);
+    }
 
     double PixelsPerUnit() const { return height / (2 * half_height); }
     QPointF Centre() const { return QPointF(width, height) / 2; }

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "driver/headless.h"
+
 namespace {
 
 void FailOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -16,8 +18,7 @@ void FailOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const Q
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    koz::UseNoDisplay();
     qputenv("LC_ALL", "C.UTF-8");
     testing::InitGoogleTest(&argc, argv);
     const QGuiApplication application(argc, argv);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/command.h"
+
+// Each subcommand has a source file of its own and a row in main.cpp.
+namespace koz::sim {
+
+extern const Command kScript;
+
+}  // namespace koz::sim
