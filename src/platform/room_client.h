@@ -138,7 +138,11 @@ private:
     bool Dial();
     bool Enter(const char* operation, QJsonObject request, const Event<int, QString>& on_failure);
     bool SendToRoom(const char* operation, QJsonObject request);
-    bool ChangeSetting(const char* key, const QJsonValue& value);
+    template <class T>
+    bool ChangeSetting(const char* key, T& setting, T value);
+    void ChangeLocalPlayer(const Properties& changes);
+    void LoseConnection();
+    void ForgetLobby();
     void StopFollowingRoom();
     void ForgetRoom();
     RoomPlayer* Member(int number);
@@ -150,6 +154,8 @@ private:
     void OnLobby(const QJsonObject& frame);
     void OnList(const QJsonObject& frame);
     void AnnounceList();
+    void AnnounceReady();
+    void SettleOwnWrite();
     void OnJoined(const QJsonObject& frame);
     void OnJoinFailed(const QJsonObject& frame);
     void OnLeft(const QJsonObject& frame);

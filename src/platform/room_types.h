@@ -12,6 +12,9 @@ namespace koz {
 // that the key is absent. A stored table never holds null.
 using Properties = QJsonObject;
 
+void Apply(Properties& table, const Properties& changes);
+bool Holds(const Properties& table, const Properties& expected);
+
 struct RoomPlayer {
     int number = 0;  // From 1 in order of arrival, never reused in a room. 0 outside a room.
     QString user_id{};
