@@ -1,0 +1,31 @@
+#pragma once
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <unordered_set>
+
+#include "server/edge/listener.h"
+
+namespace koz::server {
+
+// One accepted socket, as its listener sees it.
+class Connection {
+public:
+    virtual ~Connection() = default;
+    // Closes the socket at once. The connection then winds itself up.
+    virtual void Abort() = 0;
+};
+
+// What the connections of one listener share.
+struct ConnectionHub {
+    boost::asio::io_context& io;
+    std::size_t max_backlog_bytes;
+    Routes routes{};
+    std::unordered_set<Connection*> connections{};
+};
+
+// Each serves the socket until it ends.
+void ServePlain(ConnectionHub& hub, boost::asio::ip::tcp::socket socket);
+void ServeTls(ConnectionHub& hub, boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls);
+
+}  // namespace koz::server

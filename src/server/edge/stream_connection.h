@@ -1,0 +1,215 @@
+#pragma once
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <iostream>
+#include <list>
+
+#include "server/edge/connection.h"
+#include "server/frame.h"
+
+namespace koz::server {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+
+// Answers HTTP requests on a plain or a TLS stream until one of them turns it into a WebSocket, and from then
+// on carries frames between that and its channel.
+template <class Stream>
+class StreamConnection final : public Connection,
+                               public Peer,
+                               public std::enable_shared_from_this<StreamConnection<Stream>> {
+public:
+    template <class... Tls>
+    StreamConnection(ConnectionHub& hub, asio::ip::tcp::socket socket, Tls&... tls)
+        : hub_(hub), address_(AddressOf(socket)), socket_(std::move(socket), tls...), deadline_(hub.io) {}
+
+    void Start() {
+        hub_.connections.insert(this);
+        // However the connection fails, all there is to do is to end it.
+        asio::co_spawn(hub_.io, Serve(),
+                       [self = this->shared_from_this()](std::exception_ptr) { self->End(); });
+    }
+
+    void Abort() override {
+        closing_ = true;
+        beast::error_code ignored;
+        beast::get_lowest_layer(socket_).close(ignored);
+    }
+
+    void Send(std::string frame) override {
+        if (hub_.io.get_executor().running_in_this_thread()) return Enqueue(std::move(frame));
+        asio::post(hub_.io, [self = this->shared_from_this(), frame = std::move(frame)]() mutable {
+            self->Enqueue(std::move(frame));
+        });
+    }
+
+    void Close() override {
+        asio::dispatch(hub_.io, [self = this->shared_from_this()] {
+            if (std::exchange(self->closing_, true)) return;
+            self->AbortAfter(kCloseTime);
+            if (self->outbox_.empty()) self->WriteNext();
+        });
+    }
+
+    const std::string& Address() const override { return address_; }
+
+private:
+    using Request = beast::http::request<beast::http::string_body>;
+
+    static constexpr bool kIsTls = !std::is_same_v<Stream, asio::ip::tcp::socket>;
+    static constexpr std::chrono::seconds kExchangeTime{30};
+    static constexpr std::chrono::seconds kCloseTime{3};
+    static constexpr std::uint32_t kMaxHeaderBytes = 32 * 1024;  // Logs are uploaded in the query.
+    static constexpr std::uint64_t kMaxBodyBytes = 64 * 1024;
+    static constexpr std::size_t kKeptBufferBytes = 4 * 1024;
+
+    static std::string AddressOf(const asio::ip::tcp::socket& socket) {
+        beast::error_code ignored;
+        return socket.remote_endpoint(ignored).address().to_string();
+    }
+
+    asio::awaitable<void> Serve() {
+        AbortAfter(kExchangeTime);
+        if constexpr (kIsTls)
+            co_await socket_.next_layer().async_handshake(Stream::server, asio::use_awaitable);
+        co_await ServeHttp();
+        if (channel_) co_await ReadFrames();
+    }
+
+    // Returns with a channel when the client has opened a WebSocket to a service.
+    asio::awaitable<void> ServeHttp() {
+        beast::flat_buffer buffer;
+        for (bool keep_alive = true; keep_alive; AbortAfter(kExchangeTime)) {
+            beast::http::request_parser<beast::http::string_body> parser;
+            parser.header_limit(kMaxHeaderBytes);
+            parser.body_limit(kMaxBodyBytes);
+            beast::error_code error;
+            co_await beast::http::async_read(socket_.next_layer(), buffer, parser,
+                                             asio::redirect_error(asio::use_awaitable, error));
+            if (error == beast::http::error::end_of_stream) co_return;
+            if (error) co_return co_await Respond(Rejection(error), false);
+            if (beast::websocket::is_upgrade(parser.get())) co_return co_await Upgrade(parser.get());
+            keep_alive = parser.keep_alive();
+            HttpResponse response = co_await Ask(parser.release());
+            co_await Respond(std::move(response), keep_alive);
+        }
+    }
+
+    static HttpResponse Rejection(beast::error_code error) {
+        if (error == beast::http::error::header_limit || error == beast::http::error::body_limit) {
+            return {.status = http_status::kTooLarge, .body = "Request too large"};
+        }
+        return {.status = http_status::kBadRequest, .body = "Malformed request"};
+    }
+
+    asio::awaitable<HttpResponse> Ask(Request message) {
+        using beast::http::field;
+        HttpRequest request{.method = message.method_string(),
+                            .target = message.target(),
+                            .content_type = message[field::content_type],
+                            .authorization = message[field::authorization],
+                            .body = std::move(message.body()),
+                            .host = message[field::host],
+                            .address = address_};
+        const auto start = [this](auto resume, HttpRequest asked) {
+            const auto waiting = std::make_shared<decltype(resume)>(std::move(resume));
+            hub_.routes.handle(std::move(asked), [&io = hub_.io, waiting](HttpResponse response) {
+                asio::post(io, [waiting, response = std::move(response)] { (*waiting)(response); });
+            });
+        };
+        return asio::async_initiate<const asio::use_awaitable_t<>&, void(HttpResponse)>(
+            start, asio::use_awaitable, std::move(request));
+    }
+
+    asio::awaitable<void> Respond(HttpResponse answer, bool keep_alive) {
+        beast::http::response<beast::http::string_body> response;
+        response.result(answer.status);
+        response.set(beast::http::field::content_type, answer.content_type);
+        response.keep_alive(keep_alive);
+        response.body() = std::move(answer.body);
+        response.prepare_payload();
+        co_await beast::http::async_write(socket_.next_layer(), response, asio::use_awaitable);
+    }
+
+    asio::awaitable<void> Upgrade(const Request& request) {
+        socket_.read_message_max(kMaxFrameBytes);
+        socket_.auto_fragment(false);
+        co_await socket_.async_accept(request, asio::use_awaitable);
+        deadline_.cancel();
+        channel_ = hub_.routes.open(request.target(), this->shared_from_this());
+    }
+
+    asio::awaitable<void> ReadFrames() {
+        beast::flat_buffer buffer;
+        for (;;) {
+            co_await socket_.async_read(buffer, asio::use_awaitable);
+            if (!closing_) Deliver({static_cast<const char*>(buffer.data().data()), buffer.size()});
+            buffer.clear();
+            if (buffer.capacity() > kKeptBufferBytes) buffer.shrink_to_fit();
+        }
+    }
+
+    void Deliver(std::string_view frame) {
+        try {
+            channel_->OnFrame(frame);
+        } catch (const std::exception& error) {
+            std::cerr << "koz-server: a frame from " << address_ << " failed: " << error.what() << '\n';
+            Abort();
+        }
+    }
+
+    void Enqueue(std::string frame) {
+        if (closing_) return;
+        if (backlog_bytes_ > hub_.max_backlog_bytes) return Abort();
+        backlog_bytes_ += frame.size();
+        outbox_.push_back(std::move(frame));
+        if (outbox_.size() == 1) WriteNext();
+    }
+
+    void WriteNext() {
+        auto self = this->shared_from_this();
+        if (!outbox_.empty()) {
+            socket_.async_write(asio::buffer(outbox_.front()), [self](beast::error_code error, std::size_t) {
+                if (error) return self->Abort();
+                self->backlog_bytes_ -= self->outbox_.front().size();
+                self->outbox_.pop_front();
+                self->WriteNext();
+            });
+        } else if (closing_) {
+            socket_.async_close(beast::websocket::close_code::normal,
+                                [self](beast::error_code) { self->Abort(); });
+        }
+    }
+
+    void AbortAfter(std::chrono::seconds time) {
+        deadline_.expires_after(time);
+        deadline_.async_wait([weak = this->weak_from_this()](beast::error_code cancelled) {
+            if (const auto self = weak.lock(); self && !cancelled) self->Abort();
+        });
+    }
+
+    void End() {
+        Abort();
+        deadline_.cancel();
+        channel_.reset();
+        hub_.connections.erase(this);
+    }
+
+    ConnectionHub& hub_;
+    const std::string address_;
+    beast::websocket::stream<Stream, /*deflateSupported=*/false> socket_;
+    asio::steady_timer deadline_;
+    std::unique_ptr<Channel> channel_;
+    std::list<std::string> outbox_;  // The first is being written.
+    std::size_t backlog_bytes_ = 0;
+    bool closing_ = false;
+};
+
+}  // namespace koz::server
