@@ -9,6 +9,7 @@ Platform::Platform(Network& network, StoredSettings& stored, QRandomGenerator& r
       Http(network),
       Accounts(Http, stored, Settings.server),
       Db(network, QUrl(Settings.server), random),
+      Rooms(network, QUrl(Settings.server)),
       Chooser(Http, Settings.server),
       Facebook(Chooser, stored),
       Google(Chooser, stored),
@@ -25,6 +26,7 @@ void Platform::Step(double dt) {
     Http.Step(dt);
     Accounts.Step(dt);
     Db.Step(dt);
+    Rooms.Step(dt);
     Chooser.Step(dt);
     Facebook.Step(dt);
     Google.Step(dt);

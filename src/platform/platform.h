@@ -9,6 +9,7 @@
 #include "platform/database.h"
 #include "platform/device.h"
 #include "platform/http_client.h"
+#include "platform/room_client.h"
 #include "platform/sign_in_providers.h"
 #include "platform/test_accounts.h"
 
@@ -39,6 +40,7 @@ public:
     HttpClient Http;
     AccountClient Accounts;
     Database Db;
+    RoomClient Rooms;
     TestAccountChooser Chooser;
     FacebookLogin Facebook;
     GoogleLogin Google;

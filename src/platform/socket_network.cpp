@@ -28,7 +28,7 @@ bool MayCarryCredentials(const QUrl& url) {
 class SocketLink final : public Link {
 public:
     SocketLink(QObject* keeper, QUrl url, const std::optional<QSslConfiguration>& tls)
-        : socket_(new QWebSocket({}, QWebSocketProtocol::VersionLatest, keeper)) {
+        : socket_(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, keeper)) {
         if (!MayCarryCredentials(url)) {
             qWarning() << "Not connecting to" << url.host() << "without TLS";
             OnClosed();

@@ -50,6 +50,7 @@ Config ReadConfig(std::istream& file) {
     setting("web.import_code", config.import_code);
 
     limit("limits.connections", config.max_connections);
+    limit("limits.players", config.max_players);
     limit("limits.rooms", config.max_rooms);
     limit("limits.frames_per_second", config.frames_per_second);
     limit("limits.requests_per_minute", config.requests_per_minute);

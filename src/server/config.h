@@ -44,6 +44,7 @@ struct Config {
     std::string import_code;
 
     int max_connections = 50'000;
+    int max_players = 20'000;
     int max_rooms = 20'000;
     int frames_per_second = 200;
     int requests_per_minute = 120;

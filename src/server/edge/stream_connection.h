@@ -66,7 +66,7 @@ private:
     static constexpr bool kIsTls = !std::is_same_v<Stream, asio::ip::tcp::socket>;
     static constexpr std::chrono::seconds kExchangeTime{30};
     static constexpr std::chrono::seconds kCloseTime{3};
-    static constexpr std::uint32_t kMaxHeaderBytes = 32 * 1024;  // Logs are uploaded in the query.
+    static constexpr std::uint32_t kMaxHeaderBytes = 72 * 1024;  // Logs are uploaded in the query.
     static constexpr std::uint64_t kMaxBodyBytes = 64 * 1024;
     static constexpr std::size_t kKeptBufferBytes = 4 * 1024;
 
