@@ -26,12 +26,14 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
       test_issuer_(config_.test_issuer ? std::make_unique<TestIssuer>(clock) : nullptr),
       accounts_(config_, clock, executors, account_tables_,
                 test_issuer_ ? test_issuer_->Trust() : std::vector<TrustedIssuer>()),
-      web_(config_, clock, executors, accounts_, test_issuer_.get()) {}
+      web_(config_, clock, executors, accounts_, test_issuer_.get()),
+      rooms_(config_, clock, executors.network, accounts_) {}
 
 Backend::~Backend() = default;
 
-std::unique_ptr<Channel> Backend::Open([[maybe_unused]] std::string_view path, std::shared_ptr<Peer> peer) {
+std::unique_ptr<Channel> Backend::Open(std::string_view path, std::shared_ptr<Peer> peer) {
     std::unique_ptr<Channel> channel;
+    if (path == "/rooms") channel = rooms_.Open(peer);
     return channel ? guard_.Watch(std::move(peer), std::move(channel)) : nullptr;
 }
 
@@ -39,6 +41,7 @@ void Backend::Handle(HttpRequest request, HttpReply reply) { web_.Handle(request
 
 void Backend::Tick() {
     guard_.CloseSilent();
+    rooms_.Tick();
     web_.Tick();
 }
 

@@ -10,6 +10,7 @@
 #include "server/connection_guard.h"
 #include "server/executor.h"
 #include "server/http.h"
+#include "server/rooms/room_service.h"
 #include "server/sql/sql.h"
 #include "server/web/test_issuer.h"
 #include "server/web/web_router.h"
@@ -43,6 +44,7 @@ private:
     const std::unique_ptr<TestIssuer> test_issuer_;  // Null unless the settings turn it on.
     Accounts accounts_;
     WebRouter web_;
+    RoomService rooms_;
 };
 
 }  // namespace koz::server
