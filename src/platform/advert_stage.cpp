@@ -21,7 +21,12 @@ void AdvertStage::TapFullScreen() {
 }
 
 void AdvertStage::Close() {
-    if (showing_) Report(showing_->advert, &Advert::Closed);
+    if (!showing_) return;
+    // Granted only now, so that the game's thanks do not play out behind the advert.
+    if (showing_->format == AdvertFormat::Rewarded && showing_->seconds_to_reward == 0) {
+        Report(showing_->advert, &Advert::RewardEarned);
+    }
+    Report(showing_->advert, &Advert::Closed);
     showing_.reset();
 }
 
@@ -42,10 +47,7 @@ void AdvertStage::Step(double dt) {
         Report(banner, &Advert::Impression);
         Report(banner, &Advert::Paid);
     }
-    if (showing_ && showing_->seconds_to_reward > 0) {
-        showing_->seconds_to_reward = std::max(0.0, showing_->seconds_to_reward - dt);
-        if (showing_->seconds_to_reward == 0) Report(showing_->advert, &Advert::RewardEarned);
-    }
+    if (showing_) showing_->seconds_to_reward = std::max(0.0, showing_->seconds_to_reward - dt);
     outbox_.Step(dt);
 }
 

@@ -18,7 +18,7 @@ public:
     Event<> Clicked;
     Event<> Opened;  // It has taken the whole screen; a banner does so when tapped.
     Event<> Closed;
-    Event<> RewardEarned;  // A rewarded advert was watched to its end. Comes once, before `Closed`.
+    Event<> RewardEarned;  // Just before `Closed`, when a rewarded advert was watched to its end.
 
     int Creative = 0;  // Which of the house adverts it shows.
     bool FromFallback = false;

@@ -5,6 +5,8 @@
 namespace koz {
 namespace {
 
+constexpr double kUnitDpi = 160;  // At this density a density-independent unit is one pixel.
+
 Failure NotInitialized() { return {advert_error::kNotInitialized, "The advert network is not initialised."}; }
 Failure NoFill() { return {advert_error::kNoFill, "No advert is available."}; }
 Failure NotReady() { return {advert_error::kNotReady, "The advert cannot be shown now."}; }
@@ -62,8 +64,8 @@ Task<> AdNetwork::Initialize() {
 }
 
 std::shared_ptr<Banner> AdNetwork::CreateBanner(BannerSize size) {
-    const double scale = device_.PixelsPerUnit();
-    const QSizeF pixels = BannerUnits(size, QSizeF(device_.screen) / scale) * scale;
+    const double scale = screen_.dpi / kUnitDpi;
+    const QSizeF pixels = BannerUnits(size, QSizeF(screen_.width, screen_.height) / scale) * scale;
     auto banner = std::make_shared<Banner>(*this, pixels.toSize());
     stage_.PlaceBanner(banner);
     return banner;

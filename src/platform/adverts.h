@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "engine/event.h"
+#include "engine/screen.h"
 #include "engine/task.h"
 #include "platform/advert_stage.h"
-#include "platform/device.h"
 
 namespace koz {
 
@@ -72,7 +72,7 @@ private:
 // The main advert network. It serves the game's own house adverts, so it needs no unit ids.
 class AdNetwork {
 public:
-    AdNetwork(AdvertStage& stage, const Device& device) : stage_(stage), device_(device) {}
+    AdNetwork(AdvertStage& stage, const Screen& screen) : stage_(stage), screen_(screen) {}
 
     Task<> Initialize();
     // Takes the place of the banner before it. Attach to its events, then `Load` it.
@@ -88,7 +88,7 @@ private:
     Task<std::shared_ptr<FullScreenAdvert>> Load(AdvertFormat format, bool fault);
 
     AdvertStage& stage_;
-    const Device& device_;
+    const Screen screen_;
     bool initialized_ = false;
 };
 

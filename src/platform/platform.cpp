@@ -14,7 +14,7 @@ Platform::Platform(Network& network, StoredSettings& stored, QRandomGenerator& r
       Facebook(Chooser, stored),
       Google(Chooser, stored),
       Apple(Chooser),
-      Adverts(Stage, Settings.device),
+      Adverts(Stage, Settings.screen),
       FallbackAdverts(Stage) {
     ShareSession();
     Accounts.SessionChanged.Listen(&alive_, [this] { ShareSession(); });

@@ -21,9 +21,10 @@ class StoredSettings;
 struct PlatformSettings {
     // The server's web address without a trailing slash. Its sockets, its web service and the picture and
     // people lookups are all found under it.
-    QString server;
-    QString crash_log_file;  // Empty keeps the crash log in memory.
-    Device device;
+    QString server{};
+    QString crash_log_file{};  // Empty keeps the crash log in memory.
+    Device device{};
+    Screen screen{};  // Banners are sized for it.
 };
 
 // Everything outside the game that one player's game talks to.

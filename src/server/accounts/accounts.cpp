@@ -121,7 +121,7 @@ void Accounts::Verify(std::string token, Reply reply) {
     executors_.database.Post([this, token = std::move(token), reply = std::move(reply)] {
         std::optional<std::string> user_id;
         try {
-            user_id = tables_.UserOfSession(token, clock_.Now());
+            if (!token.empty()) user_id = tables_.UserOfSession(token, clock_.Now());
         } catch (const SqlError& error) {
             std::cerr << "A session could not be checked: " + std::string(error.what()) + '\n';
         }
