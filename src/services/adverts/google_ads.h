@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/component.h"
+#include "services/adverts/banner_area.h"
+#include "table/table_services.h"
+
+namespace koz {
+
+class AdNetwork;
+class AdsInitializer;
+class Banner;
+class FullScreenAdvert;
+class MyFireBaseAction;
+
+// Who serves one kind of advert. The social network can be chosen, but shows nothing.
+enum class AdvertSource { None, Main, Social, Fallback };
+
+// The advert controller: the banner, the interstitial after a match and the rewarded advert. It lives on the
+// persistent object "MyGoogleAds"; the advert configuration chooses its networks.
+class MyGoogleAds : public Component, public TableAdverts {
+public:
+    MyGoogleAds(Object& object, MyFireBaseAction& gateway, AdsInitializer& fallback);
+
+    // Shows or hides the strip and its banner.
+    void SetAdCanvas(bool shown) override;
+    void ShowInterstitial() override;
+    // Loads the next one.
+    void RequestInterstitial() override;
+    // The scene's `CoinMenu` hears of the reward, or that no advert is ready.
+    void ShowRewardedAd();
+
+    // A rewarded advert has been loaded. It stays true after that one has been shown.
+    bool MyRewardLoading() const { return reward_loaded_; }
+    void SetMyRewardLoading(bool loaded);
+    void ShowBaner();
+
+    // Each gives its slot to the main network and asks that for an advert, starting it if need be.
+    void RequestAdmobBanner();
+    void RequestAdmobPopup();
+    void RequestAdmobRewarded();
+    void GoogleStart();
+    // Starts the fallback network.
+    void UnityStart();
+
+    AdvertSource IsBanner = AdvertSource::None;
+    AdvertSource IsPopup = AdvertSource::None;
+    AdvertSource IsRewarded = AdvertSource::None;
+    AdvertSource AdsMixIsPopup = AdvertSource::None;  // Stands in when no interstitial is ready.
+    BannerArea Area;
+
+private:
+    enum class State { NotStarted, Starting, Started };
+
+    void ServePending();
+    void RequestBanner();
+    void OnBannerLoaded();
+    void CreateAndLoadRewardedAd();
+
+    MyFireBaseAction& gateway_;
+    AdNetwork& network_;
+    AdsInitializer& fallback_;
+    State state_ = State::NotStarted;
+    bool fallback_started_ = false;
+    bool pending_banner_ = false;
+    bool pending_rewarded_ = false;
+    bool pending_popup_ = false;
+    bool had_banner_ = false;
+    bool reward_loaded_ = false;
+    std::shared_ptr<Banner> banner_;
+    std::shared_ptr<FullScreenAdvert> interstitial_;
+    std::shared_ptr<FullScreenAdvert> rewarded_;
+};
+
+}  // namespace koz

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/routine.h"
+
+namespace koz {
+
+class MyFireBaseAction;
+class Snapshot;
+
+// One change of the balance, from its first try to its confirmation.
+struct CoinChange {
+    qint64 newvalue = 0;  // What to add.
+    bool ShowCoin = false;
+    bool HideProgress = false;  // The caller holds the modal open, and no resend is offered.
+    QString loguserid{};
+    QString roomname = "empty";
+    QString push_id{};  // Of its score-log entry.
+    int attempt = 0;
+    bool CustomResend = false;  // This try comes from the resend dialog.
+
+    // Filled in by the first try. However many tries reach the database, `user` is paid once.
+    QString user{};
+    QString once{};
+};
+
+// What a match costs or pays, as the score log records it.
+struct MatchCoins {
+    qint64 Value = 0;
+    QString RoomName{};
+    int GameCount = 0;   // Hands.
+    QString Proccess{};  // The reason.
+};
+
+// Every change of the signed-in player's coins: match results, the daily gift and rewarded adverts.
+class CoinLedger {
+public:
+    explicit CoinLedger(MyFireBaseAction& gateway) : gateway_(gateway) {}
+
+    // Adds to the balance by a transaction. A gain that fails is tried again; a charge is not.
+    void SetScore(CoinChange change);
+    // The same, with an entry in the score log. Without `show_coin` the local balance is the caller's job.
+    void RemoveCoin(const MatchCoins& coins, bool show_coin);
+    void CheckDayGiftPoint(const QString& date, const QString& user_id);
+
+    // Grants the coins promised for a rewarded advert, and starts the cool-down.
+    void AdsWithCoin();
+    // Works out what is left of the cool-down from the last grant's time.
+    void CheckAdsTime();
+    // What the next rewarded advert is worth: more for the poor, and enough to clear a debt.
+    qint64 MyRandomCoin() const;
+
+    // Opens the store page of the game that a cross-promotion key names, if it has one.
+    void CheckDownloadPoint(const QString& key) const;
+
+private:
+    struct Try;
+
+    Routine Send(CoinChange change);
+    Task<Snapshot> Transact(const CoinChange& change, const std::shared_ptr<Try>& seen);
+    void Confirm(const CoinChange& change, const Try& seen, const Snapshot& balance);
+    void Mirror(const CoinChange& change) const;
+    void GiveUp(const CoinChange& change, const Try& seen, const Failure& failure);
+    void Report(const char* kind, const CoinChange& change, const Try& seen, const Failure* failure);
+
+    MyFireBaseAction& gateway_;
+};
+
+}  // namespace koz
