@@ -73,7 +73,10 @@ protected:
     QStringList keys_;
 
 private:
+    enum class Hearing { Value, ChildAdded, ChildChanged };
+
     DatabaseQuery With(const QString& name, const QJsonValue& value) const;
+    DatabaseListener Listen(Hearing hearing, const QObject* owner, Handler handler) const;
 
     QJsonObject choice_;
 };
@@ -94,7 +97,8 @@ public:
     Task<> SetValue(const QJsonValue& value) const;
     Task<> SetRawJson(const QString& json) const;
     Task<> RemoveValue() const;
-    // One atomic write. The keys of `values` are paths below this node, none inside another.
+    // One atomic write of at most 16 KB (900 KB for the administrator). The keys of `values` are paths below
+    // this node, none inside another.
     Task<> UpdateChildren(const QJsonObject& values) const;
     // The same, but only while every path of `expected` holds the given value; otherwise `kConflict`.
     Task<> UpdateChildrenIf(const QJsonObject& expected, const QJsonObject& values) const;

@@ -2,7 +2,7 @@
 
 #include <QJsonValue>
 #include <QString>
-#include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,12 +13,13 @@ namespace koz {
 class Snapshot {
 public:
     Snapshot() = default;
-    // `order` lists the children's keys when a query has ordered them.
-    Snapshot(QString key, QJsonValue value, QStringList order = {});
+    Snapshot(QString key, QJsonValue value);
+    // The result of a query, which keeps its order.
+    Snapshot(QString key, std::vector<Snapshot> children);
 
     const QString& Key() const { return key_; }
-    const QJsonValue& Value() const { return value_; }
-    bool Exists() const { return !value_.isNull(); }
+    QJsonValue Value() const;
+    bool Exists() const { return children_ || !value_.isNull(); }
 
     // A text as it is, "" for a missing node, anything else as JSON.
     QString Text() const;
@@ -35,7 +36,7 @@ public:
 private:
     QString key_;
     QJsonValue value_;
-    QStringList order_;
+    std::shared_ptr<const std::vector<Snapshot>> children_;  // In place of `value_`.
 };
 
 }  // namespace koz

@@ -1,20 +1,6 @@
 #include "server/backend.h"
 
-#include <filesystem>
-
 namespace koz::server {
-namespace {
-
-std::string DatabaseLocation(const Config& config) {
-    if (!config.database.empty()) return config.database;
-    // Players' records are nobody else's to read.
-    if (std::filesystem::create_directories(config.data)) {
-        std::filesystem::permissions(config.data, std::filesystem::perms::owner_all);
-    }
-    return std::filesystem::path(config.data) / "koz.sqlite";
-}
-
-}  // namespace
 
 Backend::Backend(Config config, const Clock& clock, Executors executors)
     : config_(std::move(config)),
@@ -27,13 +13,19 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
       accounts_(config_, clock, executors, account_tables_,
                 test_issuer_ ? test_issuer_->Trust() : std::vector<TrustedIssuer>()),
       web_(config_, clock, executors, accounts_, test_issuer_.get()),
-      rooms_(config_, clock, executors.network, accounts_) {}
+      rooms_(config_, clock, executors.network, accounts_),
+      store_(sql_, clock,
+             [this](const std::string& user_id, const std::string& facebook_id) {
+                 return account_tables_.IsLinked(user_id, provider::kFacebook, facebook_id);
+             }),
+      store_service_(sql_, store_, accounts_, config_.administrator, clock, executors.database) {}
 
 Backend::~Backend() = default;
 
 std::unique_ptr<Channel> Backend::Open(std::string_view path, std::shared_ptr<Peer> peer) {
     std::unique_ptr<Channel> channel;
     if (path == "/rooms") channel = rooms_.Open(peer);
+    if (path == "/db") channel = store_service_.Open(peer);
     return channel ? guard_.Watch(std::move(peer), std::move(channel)) : nullptr;
 }
 
@@ -43,6 +35,7 @@ void Backend::Tick() {
     guard_.CloseSilent();
     rooms_.Tick();
     web_.Tick();
+    store_service_.Tick();
 }
 
 }  // namespace koz::server

@@ -12,6 +12,7 @@
 #include "server/http.h"
 #include "server/rooms/room_service.h"
 #include "server/sql/sql.h"
+#include "server/store/store_service.h"
 #include "server/web/test_issuer.h"
 #include "server/web/web_router.h"
 
@@ -34,6 +35,9 @@ public:
     // Lets time-outs run. Called every `kTickInterval`.
     void Tick();
 
+    // For the database executor only.
+    Store& GetStore() { return store_; }
+
 private:
     const Config config_;
     const Clock& clock_;
@@ -45,6 +49,8 @@ private:
     Accounts accounts_;
     WebRouter web_;
     RoomService rooms_;
+    Store store_;
+    StoreService store_service_;
 };
 
 }  // namespace koz::server

@@ -1,6 +1,7 @@
 #include "server/config.h"
 
 #include <boost/program_options.hpp>
+#include <filesystem>
 #include <stdexcept>
 
 namespace koz::server {
@@ -73,6 +74,15 @@ Config ReadConfig(std::istream& file) {
         throw std::runtime_error("web.minimum_version needs web.update_link");
     }
     return config;
+}
+
+std::string DatabaseLocation(const Config& config) {
+    if (!config.database.empty()) return config.database;
+    // Players' records are nobody else's to read.
+    if (std::filesystem::create_directories(config.data)) {
+        std::filesystem::permissions(config.data, std::filesystem::perms::owner_all);
+    }
+    return std::filesystem::path(config.data) / "koz.sqlite";
 }
 
 }  // namespace koz::server

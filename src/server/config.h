@@ -55,4 +55,7 @@ struct Config {
 // Reads `key = value` lines over the defaults. Throws `std::exception` with one line for the operator.
 Config ReadConfig(std::istream& file);
 
+// What to open as `Sql`. Creates the data folder when the database lives there.
+std::string DatabaseLocation(const Config& config);
+
 }  // namespace koz::server

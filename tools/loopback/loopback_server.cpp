@@ -1,9 +1,13 @@
 #include "loopback/loopback_server.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
 #include <cmath>
 
+#include "platform/database_snapshot.h"
 #include "server/backend.h"
 
 namespace koz {
@@ -79,6 +83,16 @@ LoopbackServer::Session LoopbackServer::NewSession(const QString& name) {
         if (answer.contains("token")) break;
     }
     return {answer["user_id"].toString(), answer["token"].toString()};
+}
+
+QJsonValue LoopbackServer::Read(const QString& path) {
+    const std::string json = boost::json::serialize(backend_->GetStore().Get(path.toStdString()));
+    return QJsonDocument::fromJson(QByteArray::fromStdString('[' + json + ']'))[0];
+}
+
+void LoopbackServer::Write(const QString& path, const QJsonValue& value) {
+    const QString json = Snapshot({}, value).RawJson();
+    backend_->GetStore().Set(path.toStdString(), boost::json::parse(json.toStdString()));
 }
 
 void LoopbackServer::At(server::Millis moment, std::function<void()> job) {

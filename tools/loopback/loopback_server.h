@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QUrl>
 #include <functional>
 #include <map>
@@ -40,6 +41,11 @@ public:
 
     // Signs in, at once, to the e-mail account of that name, which is created when new.
     Session NewSession(const QString& name);
+
+    // The database as its operator sees it, at once and past the rules; "" is the root. Listeners hear of a
+    // write within a tick. A bad path throws `std::exception`.
+    QJsonValue Read(const QString& path);
+    void Write(const QString& path, const QJsonValue& value);
 
     server::Backend& GetBackend() { return *backend_; }
     // Runs `job` on the server at that moment; jobs of one moment run in the order given.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <boost/json/value.hpp>
+#include <stdexcept>
+
+namespace koz::server {
+
+// A request to the store that is not carried out. It is thrown before anything has been written.
+struct Refusal : std::runtime_error {
+    static constexpr auto kPermissionDenied = "permission-denied";
+    static constexpr auto kInvalid = "invalid";
+    static constexpr auto kTooLarge = "too-large";
+    static constexpr auto kConflict = "conflict";
+    static constexpr auto kUnavailable = "unavailable";
+
+    Refusal(const char* code, const std::string& message, boost::json::value found = nullptr)
+        : std::runtime_error(message), code(code), found(std::move(found)) {}
+
+    const char* code;
+    boost::json::value found;  // For a conflict: what the node really holds.
+};
+
+}  // namespace koz::server

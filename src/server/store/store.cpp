@@ -1,0 +1,180 @@
+#include "server/store/store.h"
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+#include <cmath>
+#include <sstream>
+
+#include "server/frame.h"
+#include "server/store/access_rules.h"
+#include "server/store/friend_rules.h"
+#include "server/store/refusal.h"
+
+namespace koz::server {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr std::size_t kMaxPlayerWriteBytes = 16 * 1024;
+constexpr std::size_t kMaxAnnouncementBytes = 6000;
+// A client resends for seconds, but a player may press "send again" much later.
+constexpr Millis kReceiptLife = 10 * 60 * kSecond;
+constexpr Millis kRetriableReceiptLife = 7 * 24 * 60 * 60 * kSecond;
+
+// What sign-in and the adverts need. The live flags are present so that changing them reaches running games.
+constexpr auto kSeed = R"({
+    "variable": {"randomroommode": "old", "randomclass": "A", "presitroomvisible": "yes"},
+    "xm": {"ads_v11": {"android": {"b": "1", "banner": "google", "popup": "google", "rewarded": "google",
+                                   "adsmix_popup": "reserve", "nextmin": "30"}}}
+})";
+
+// A fraction may lose its last bit each time it is parsed.
+bool IsSame(const json::value& first, const json::value& second) {
+    constexpr double kTolerance = 1e-14;
+    if (!first.is_number() || !second.is_number() || (first.is_int64() && second.is_int64()))
+        return first == second;
+    const double number = first.to_number<double>();
+    return std::abs(number - second.to_number<double>()) <= std::abs(number) * kTolerance;
+}
+
+}  // namespace
+
+Store::Store(Sql& sql, const Clock& clock, FacebookLinkCheck is_linked)
+    : sql_(sql), clock_(clock), is_linked_(std::move(is_linked)), tree_(sql), receipts_(sql) {
+    sql.Write([this] {
+        if (tree_.IsEmpty()) tree_.Set({"config"}, json::parse(kSeed));
+    });
+}
+
+json::object Store::Read(const Actor& actor, const Query& query, std::size_t page_bytes) {
+    RequireReadable(actor, query.path);
+    json::object answer;
+    sql_.Read([&] { answer = Select(tree_, query, page_bytes); });
+    return answer;
+}
+
+json::value Store::Write(const Actor& actor, const json::object& request) {
+    const json::object* values = ObjectField(request, "set");
+    if (!values) throw Refusal(Refusal::kInvalid, "a write needs values to set");
+    const json::object* expected = ObjectField(request, "expect");
+    std::optional<std::string> receipt;
+    if (const auto name = TextField(request, "receipt"))
+        receipt = ChildPath({}, *name).front() + "/" + actor.user_id;
+
+    json::value result;
+    Batch([&] {
+        if (auto earlier = receipt ? receipts_.Find(*receipt) : std::nullopt) {
+            result = std::move(*earlier);
+            return;
+        }
+        const Millis now = clock_.Now();
+        if (IntegerField(request, "deadline").value_or(now) < now) {
+            throw Refusal(Refusal::kUnavailable, "the write arrived too late");
+        }
+        if (expected) RequireValues(actor, *expected, now);
+        const Changes changes = Permitted(actor, *values, now);
+        Apply(actor, changes, now);
+        if (expected && changes.size() == 1) result = changes.begin()->second;
+        const bool retriable = FlagField(request, "retriable").value_or(false);
+        if (receipt && !changes.empty()) {
+            receipts_.Keep(*receipt, result, now + (retriable ? kRetriableReceiptLife : kReceiptLife));
+        }
+    });
+    return result;
+}
+
+void Store::Check(const Actor& actor, const json::object& values) { Permitted(actor, values, clock_.Now()); }
+
+void Store::Batch(const std::function<void()>& work) {
+    if (in_batch_) return work();
+    uncommitted_paths_.clear();
+    in_batch_ = true;
+    try {
+        sql_.Write([&] {
+            work();
+            Announce();
+        });
+    } catch (...) {
+        in_batch_ = false;
+        // A commit whose answer was lost may have happened.
+        changed_paths_.merge(uncommitted_paths_);
+        throw;
+    }
+    in_batch_ = false;
+    changed_paths_.merge(uncommitted_paths_);
+}
+
+std::set<std::string> Store::TakeChangedPaths() {
+    const auto messages = sql_.Announcements();
+    if (!messages) changed_paths_.insert(StoredPath({}));
+    for (const std::string& message : messages.value_or(std::vector<std::string>())) {
+        std::istringstream lines(message);
+        for (std::string path; std::getline(lines, path);) changed_paths_.insert(path);
+    }
+    return std::exchange(changed_paths_, {});
+}
+
+void Store::DropExpiredReceipts() { receipts_.DropExpired(clock_.Now()); }
+
+json::value Store::Get(std::string_view path) {
+    json::value value;
+    sql_.Read([&] { value = tree_.Get(ParsePath(path)); });
+    return value;
+}
+
+void Store::Set(std::string_view path, const json::value& value) {
+    json::object request;
+    request["set"].emplace_object()[path] = value;
+    Write({.is_administrator = true}, request);
+}
+
+Access Store::AccessFor(const Actor& actor, const Changes& changes, Millis now) {
+    return {actor, changes, tree_, now, is_linked_, reports_};
+}
+
+Changes Store::Permitted(const Actor& actor, const json::object& values, Millis now) {
+    if (!actor.is_administrator && json::serialize(values).size() > kMaxPlayerWriteBytes) {
+        throw Refusal(Refusal::kTooLarge, "the write is too large");
+    }
+    Changes changes = ParseChanges(values, now);
+    if (!MayWrite(AccessFor(actor, changes, now)))
+        throw Refusal(Refusal::kPermissionDenied, "Permission denied");
+    return changes;
+}
+
+void Store::RequireValues(const Actor& actor, const json::object& expected, Millis now) {
+    for (const auto& [path, value] : ParseChanges(expected, now)) {
+        RequireReadable(actor, path);
+        json::value found = tree_.Get(path);
+        if (!IsSame(found, value))
+            throw Refusal(Refusal::kConflict, "the node has changed", std::move(found));
+    }
+}
+
+void Store::RequireReadable(const Actor& actor, const Path& path) {
+    if (!MayRead(AccessFor(actor, {}, clock_.Now()), path)) {
+        throw Refusal(Refusal::kPermissionDenied, "Permission denied");
+    }
+}
+
+void Store::Apply(const Actor& actor, const Changes& changes, Millis now) {
+    const Changes unread_counts = UnreadCountsAfter(AccessFor(actor, changes, now));
+    for (const Changes* group : {&changes, &unread_counts}) {
+        for (const auto& [path, value] : *group) {
+            tree_.Set(path, value);
+            uncommitted_paths_.insert(StoredPath(path));
+        }
+    }
+}
+
+void Store::Announce() {
+    std::string message;
+    for (const std::string& path : uncommitted_paths_) {
+        message += path + '\n';
+        if (message.size() > kMaxAnnouncementBytes) sql_.Announce(std::exchange(message, {}));
+    }
+    if (!message.empty()) sql_.Announce(message);
+}
+
+}  // namespace koz::server

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "server/store/access.h"
+#include "server/store/query.h"
+#include "server/store/receipts.h"
+
+namespace koz::server {
+
+// The JSON database with its access rules. It blocks on SQL and knows no connection.
+// A request that is not carried out throws `Refusal`.
+class Store {
+public:
+    // Creates the tables and seeds a new database.
+    Store(
+        Sql& sql, const Clock& clock, FacebookLinkCheck is_linked = [](auto&, auto&) { return false; });
+
+    boost::json::object Read(const Actor& actor, const Query& query, std::size_t page_bytes);
+    // Carries out a write request. One with a single expected and written node gives the value committed.
+    boost::json::value Write(const Actor& actor, const boost::json::object& request);
+    // Refuses what `Write` would refuse of these values, and writes nothing.
+    void Check(const Actor& actor, const boost::json::object& values);
+
+    // Makes the writes of `work` durable together, at the price of one commit.
+    void Batch(const std::function<void()>& work);
+    // The stored paths written since the last call, by this server or by anyone else.
+    std::set<std::string> TakeChangedPaths();
+    void DropExpiredReceipts();
+
+    // For the operator, whom no rule binds.
+    boost::json::value Get(std::string_view path);
+    void Set(std::string_view path, const boost::json::value& value);
+
+private:
+    Access AccessFor(const Actor& actor, const Changes& changes, Millis now);
+    Changes Permitted(const Actor& actor, const boost::json::object& values, Millis now);
+    void RequireValues(const Actor& actor, const boost::json::object& expected, Millis now);
+    void RequireReadable(const Actor& actor, const Path& path);
+    void Apply(const Actor& actor, const Changes& changes, Millis now);
+    void Announce();
+
+    Sql& sql_;
+    const Clock& clock_;
+    FacebookLinkCheck is_linked_;
+    Tree tree_;
+    Receipts receipts_;
+    ReportAllowance reports_;
+    bool in_batch_ = false;
+    std::set<std::string> uncommitted_paths_;
+    std::set<std::string> changed_paths_;
+};
+
+}  // namespace koz::server

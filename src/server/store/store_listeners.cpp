@@ -1,0 +1,54 @@
+#include "server/store/store_listeners.h"
+
+#include <boost/json/serialize.hpp>
+#include <unordered_set>
+
+#include "server/store/refusal.h"
+
+namespace koz::server {
+namespace {
+
+constexpr std::size_t kMaxResultBytes = 512 * 1024;
+
+}  // namespace
+
+std::optional<std::string> StoreListener::NextFrame(Store& store) {
+    boost::json::object result;
+    try {
+        result = store.Read(actor, query, kMaxResultBytes);
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+    if (result.contains("next")) return std::nullopt;  // Part of a list would pass for the whole.
+    result["listener"] = id;
+    std::string frame = boost::json::serialize(result);
+    const std::size_t hash = std::hash<std::string>()(frame);
+    if (std::exchange(last_frame_hash, hash) == hash) return std::nullopt;
+    return frame;
+}
+
+StoreListeners::Entry StoreListeners::Add(StoreListener listener) {
+    std::string path = StoredPath(listener.query.path);
+    return by_path_.emplace(std::move(path), std::move(listener));
+}
+
+void StoreListeners::Refresh(Store& store, const std::set<std::string>& changed) {
+    std::unordered_set<const StoreListener*> refreshed;
+    const auto refresh = [&](Entry entry, Entry end) {
+        for (; entry != end; ++entry) {
+            StoreListener& listener = entry->second;
+            if (!refreshed.insert(&listener).second) continue;
+            if (auto frame = listener.NextFrame(store)) listener.peer.Send(std::move(*frame));
+        }
+    };
+    for (const std::string& path : changed) {
+        if (!path.ends_with(kPartEnd)) continue;
+        refresh(by_path_.lower_bound(path), by_path_.lower_bound(EndOf(path)));
+        for (std::size_t end = 0; end + 1 < path.size(); end = path.find(kPartEnd, end + 1)) {
+            const auto [first, last] = by_path_.equal_range(path.substr(0, end + 1));
+            refresh(first, last);
+        }
+    }
+}
+
+}  // namespace koz::server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "server/channel.h"
+#include "server/store/store.h"
+
+namespace koz::server {
+
+// A query whose result one connection wants to hear again whenever it changes.
+struct StoreListener {
+    // The frame with the present result, unless it was sent last time or the actor may not read it.
+    std::optional<std::string> NextFrame(Store& store);
+
+    std::int64_t id;
+    Query query;
+    Peer& peer;
+    const Actor& actor;
+    std::size_t last_frame_hash = 0;
+};
+
+// Finds the listeners that a write concerns without looking at the others.
+class StoreListeners {
+public:
+    using Entry = std::multimap<std::string, StoreListener>::iterator;
+
+    Entry Add(StoreListener listener);
+    void Remove(Entry entry) { by_path_.erase(entry); }
+
+    // Sends its result to every listener at, above or below one of the stored paths.
+    void Refresh(Store& store, const std::set<std::string>& changed);
+
+private:
+    std::multimap<std::string, StoreListener> by_path_;
+};
+
+}  // namespace koz::server

@@ -1,0 +1,289 @@
+#include "server/store/store_service.h"
+
+#include <boost/json/serialize.hpp>
+#include <iostream>
+
+#include "server/frame.h"
+#include "server/store/refusal.h"
+
+namespace koz::server {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr std::size_t kPageBytes = 256 * 1024;
+constexpr std::size_t kMaxJobsPerBatch = 256;
+constexpr std::size_t kMaxUnanswered = 128;
+constexpr std::size_t kMaxListeners = 32;
+constexpr std::size_t kMaxFarewells = 8;
+constexpr std::size_t kMaxClientBytes = 64;
+constexpr Millis kSweepInterval = 10 * kSecond;
+constexpr Millis kComplaintInterval = 10 * kSecond;
+
+const json::array& RequestsOf(const std::optional<json::object>& frame) {
+    static const json::array kNone;
+    const json::array* requests = frame ? ArrayField(*frame, "requests") : nullptr;
+    return requests ? *requests : kNone;
+}
+
+// A frame counts even without requests, so that none can pile up for free.
+std::size_t WeightOf(const std::optional<json::object>& frame) { return RequestsOf(frame).size() + 1; }
+
+}  // namespace
+
+struct StoreService::Connection {
+    const std::shared_ptr<Peer> peer;
+    std::atomic<std::size_t> unanswered = 0;
+
+    // For the database executor only.
+    Actor actor{};
+    std::string client{};
+    std::map<std::int64_t, StoreListeners::Entry> listeners{};
+    json::object farewells{};
+    bool ended = false;
+};
+
+// A connection's end on the network executor. It answers pings itself and hands the rest over.
+class StoreService::Door final : public Channel {
+public:
+    Door(StoreService& service, std::shared_ptr<Peer> peer)
+        : service_(service), connection_(new Connection{std::move(peer)}) {
+        connection_->actor.address = connection_->peer->Address();
+    }
+
+    ~Door() override { service_.Submit({connection_, std::nullopt}); }
+
+    void OnFrame(std::string_view text) override {
+        if (refused_) return;
+        auto frame = DecodeFrame(text);
+        refused_ = !frame || !std::ranges::all_of(RequestsOf(frame), &json::value::is_object) ||
+                   connection_->unanswered + WeightOf(frame) > kMaxUnanswered;
+        if (refused_) return connection_->peer->Close();
+
+        if (!frame->contains("requests")) {
+            connection_->peer->Send(json::serialize(json::object{{"now", service_.clock_.Now()}}));
+        }
+        if (frame->empty()) return;
+        connection_->unanswered += WeightOf(frame);
+        service_.Submit({connection_, std::move(frame)});
+    }
+
+private:
+    StoreService& service_;
+    std::shared_ptr<Connection> connection_;
+    bool refused_ = false;
+};
+
+StoreService::StoreService(Sql& sql, Store& store, SessionVerifier& sessions, std::string administrator,
+                           const Clock& clock, Executor& database)
+    : sql_(sql),
+      store_(store),
+      sessions_(sessions),
+      administrator_(std::move(administrator)),
+      clock_(clock),
+      database_(database) {}
+
+std::unique_ptr<Channel> StoreService::Open(std::shared_ptr<Peer> peer) {
+    return std::make_unique<Door>(*this, std::move(peer));
+}
+
+void StoreService::Tick() {
+    if (!maintenance_posted_.exchange(true)) database_.Post([this] { Maintain(); });
+}
+
+// Every job passes the verifier: that keeps their order, and a session that has ended stops working at once.
+void StoreService::Submit(Job job) {
+    std::string token(job.frame ? TextField(*job.frame, "token").value_or("") : "");
+    const bool has_token = !token.empty();
+    sessions_.Verify(std::move(token),
+                     [this, has_token, job = std::move(job)](std::optional<std::string> user_id) mutable {
+                         job.user_id = user_id.value_or("");
+                         job.token_refused = has_token && !user_id;
+                         jobs_.push_back(std::move(job));
+                         ScheduleBatch();
+                     });
+}
+
+void StoreService::ScheduleBatch() {
+    if (!std::exchange(batch_posted_, true)) database_.Post([this] { RunBatch(); });
+}
+
+void StoreService::RunBatch() {
+    batch_posted_ = false;
+    std::vector<Job> jobs;
+    for (; !jobs_.empty() && jobs.size() < kMaxJobsPerBatch; jobs_.pop_front()) {
+        jobs.push_back(std::move(jobs_.front()));
+        jobs.back().connection->unanswered -= WeightOf(jobs.back().frame);
+    }
+    if (!jobs_.empty()) ScheduleBatch();
+
+    const auto work = [&] {
+        farewells_written_ = 0;
+        WriteOwedFarewells();
+        for (const Job& job : jobs) Run(job);
+    };
+    try {
+        NeedsToWrite(jobs) ? store_.Batch(work) : sql_.Read(work);
+        owed_farewells_.clear();
+        for (auto& [peer, frame] : outbox_) peer->Send(std::move(frame));
+    } catch (const std::exception& error) {
+        // Whether the commit happened is unknown. The clients come back and resend, and the receipts tell.
+        Complain(error);
+        for (const Job& job : jobs) End(*job.connection);
+    }
+    outbox_.clear();
+    NotifyListeners();
+}
+
+bool StoreService::NeedsToWrite(const std::vector<Job>& jobs) const {
+    const auto sets = [](const json::value& request) { return request.get_object().contains("set"); };
+    return !owed_farewells_.empty() || std::ranges::any_of(jobs, [&](const Job& job) {
+        return !job.connection->farewells.empty() || std::ranges::any_of(RequestsOf(job.frame), sets) ||
+               (job.frame && by_client_.contains(std::string(TextField(*job.frame, "client").value_or(""))));
+    });
+}
+
+void StoreService::Run(const Job& job) {
+    Connection& connection = *job.connection;
+    if (connection.ended) return;
+    // A good session may have failed its check only because SQL was away. Starting afresh settles that.
+    const bool session_lost = job.token_refused && !connection.actor.user_id.empty();
+    if (job.frame && !session_lost) {
+        if (const auto client = TextField(*job.frame, "client")) Introduce(job.connection, *client);
+        Identify(connection, job.user_id);
+    } else {
+        End(connection);
+    }
+    WriteOwedFarewells();
+    if (connection.ended) return;
+
+    for (const json::value& request : RequestsOf(job.frame)) {
+        json::object answer;
+        try {
+            answer = Answer(connection, request.get_object());
+        } catch (const Refusal& refusal) {
+            answer = {{"error", refusal.code}, {"message", refusal.what()}, {"value", refusal.found}};
+        }
+        answer["id"] = IntegerField(request.get_object(), "id").value_or(0);
+        outbox_.emplace_back(connection.peer, json::serialize(answer));
+    }
+}
+
+// A client that comes back has given up its last connection. Ending that one now keeps its stragglers and
+// its writes on disconnect from landing after newer writes.
+void StoreService::Introduce(const std::shared_ptr<Connection>& connection, std::string_view client) {
+    if (!connection->client.empty() || client.empty() || client.size() > kMaxClientBytes) return;
+    connection->client = client;
+    if (const auto earlier = by_client_.find(connection->client); earlier != by_client_.end()) {
+        End(*std::shared_ptr(earlier->second));
+    }
+    by_client_[connection->client] = connection;
+}
+
+void StoreService::Identify(Connection& connection, const std::string& user_id) {
+    if (connection.actor.user_id == user_id) return;
+    OweFarewells(connection);
+    connection.actor.user_id = user_id;
+    connection.actor.is_administrator = !user_id.empty() && user_id == administrator_;
+    for (const auto& [id, entry] : connection.listeners) {
+        if (auto frame = entry->second.NextFrame(store_))
+            outbox_.emplace_back(connection.peer, std::move(*frame));
+    }
+}
+
+json::object StoreService::Answer(Connection& connection, const json::object& request) {
+    const auto operation = TextField(request, "op");
+    if (operation == "read") return store_.Read(connection.actor, Query::Parse(request), kPageBytes);
+    if (operation == "write") return {{"value", store_.Write(connection.actor, request)}};
+    if (operation == "listen") {
+        Listen(connection, request);
+    } else if (operation == "unlisten") {
+        Unlisten(connection, request);
+    } else if (operation == "on_disconnect") {
+        PromiseFarewell(connection, request);
+    } else {
+        throw Refusal(Refusal::kInvalid, "unknown operation");
+    }
+    return {};
+}
+
+void StoreService::Listen(Connection& connection, const json::object& request) {
+    Unlisten(connection, request);
+    if (connection.listeners.size() >= kMaxListeners) throw Refusal(Refusal::kTooLarge, "too many listeners");
+    const std::int64_t id = IntegerField(request, "listener").value_or(0);
+    const auto entry = listeners_.Add({id, Query::Parse(request), *connection.peer, connection.actor});
+    connection.listeners[id] = entry;
+    if (auto frame = entry->second.NextFrame(store_))
+        outbox_.emplace_back(connection.peer, std::move(*frame));
+}
+
+void StoreService::Unlisten(Connection& connection, const json::object& request) {
+    const auto listener = connection.listeners.extract(IntegerField(request, "listener").value_or(0));
+    if (listener) listeners_.Remove(listener.mapped());
+}
+
+void StoreService::PromiseFarewell(Connection& connection, const json::object& request) {
+    const json::object* values = ObjectField(request, "set");
+    if (!values) throw Refusal(Refusal::kInvalid, "a write needs values to set");
+    json::object farewells = connection.farewells;
+    for (const auto& [path, value] : *values) farewells[path] = value;
+    if (farewells.size() > kMaxFarewells) throw Refusal(Refusal::kTooLarge, "too many writes on disconnect");
+    store_.Check(connection.actor, farewells);
+    connection.farewells = std::move(farewells);
+}
+
+void StoreService::OweFarewells(Connection& connection) {
+    if (connection.farewells.empty()) return;
+    owed_farewells_.push_back({connection.actor, std::exchange(connection.farewells, {})});
+}
+
+void StoreService::WriteOwedFarewells() {
+    while (farewells_written_ < owed_farewells_.size()) {
+        const Farewell& farewell = owed_farewells_[farewells_written_++];
+        try {
+            store_.Write(farewell.actor, {{"set", farewell.values}});
+        } catch (const Refusal&) {
+            // No longer allowed, and nobody is left to tell.
+        }
+    }
+}
+
+void StoreService::End(Connection& connection) {
+    if (std::exchange(connection.ended, true)) return;
+    OweFarewells(connection);
+    for (const auto& [id, entry] : std::exchange(connection.listeners, {})) listeners_.Remove(entry);
+    connection.peer->Close();
+    by_client_.erase(connection.client);
+}
+
+void StoreService::NotifyListeners() {
+    try {
+        changed_paths_.merge(store_.TakeChangedPaths());
+        if (!changed_paths_.empty()) sql_.Read([this] { listeners_.Refresh(store_, changed_paths_); });
+        changed_paths_.clear();
+    } catch (const std::exception& error) {
+        Complain(error);
+    }
+}
+
+void StoreService::Maintain() {
+    maintenance_posted_ = false;
+    if (!owed_farewells_.empty()) ScheduleBatch();
+    NotifyListeners();
+    if (clock_.Now() < next_sweep_) return;
+    next_sweep_ = clock_.Now() + kSweepInterval;
+    try {
+        store_.DropExpiredReceipts();
+    } catch (const SqlError& error) {
+        Complain(error);
+    }
+}
+
+void StoreService::Complain(const std::exception& error) {
+    if (clock_.Now() < next_complaint_) return;
+    next_complaint_ = clock_.Now() + kComplaintInterval;
+    std::cerr << "koz-server: database: " << error.what() << '\n';
+}
+
+}  // namespace koz::server

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <atomic>
+
+#include "server/executor.h"
+#include "server/session_verifier.h"
+#include "server/store/store_listeners.h"
+
+namespace koz::server {
+
+// Serves the store to connections. Their requests gather while the database executor is busy and are then
+// committed together; answers leave only after the commit.
+class StoreService {
+public:
+    StoreService(Sql& sql, Store& store, SessionVerifier& sessions, std::string administrator,
+                 const Clock& clock, Executor& database);
+
+    // Both on the network executor.
+    std::unique_ptr<Channel> Open(std::shared_ptr<Peer> peer);
+    void Tick();
+
+private:
+    class Door;
+    struct Connection;
+    // One frame of a connection, or its end.
+    struct Job {
+        std::shared_ptr<Connection> connection;
+        std::optional<boost::json::object> frame;
+        std::string user_id{};
+        bool token_refused = false;
+    };
+    // A write on disconnect.
+    struct Farewell {
+        Actor actor;
+        boost::json::object values;
+    };
+
+    void Submit(Job job);
+
+    // The rest runs on the database executor.
+    void ScheduleBatch();
+    void RunBatch();
+    bool NeedsToWrite(const std::vector<Job>& jobs) const;
+    void Run(const Job& job);
+    void Introduce(const std::shared_ptr<Connection>& connection, std::string_view client);
+    void Identify(Connection& connection, const std::string& user_id);
+    boost::json::object Answer(Connection& connection, const boost::json::object& request);
+    void Listen(Connection& connection, const boost::json::object& request);
+    void Unlisten(Connection& connection, const boost::json::object& request);
+    void PromiseFarewell(Connection& connection, const boost::json::object& request);
+    void OweFarewells(Connection& connection);
+    void WriteOwedFarewells();
+    void End(Connection& connection);
+    void NotifyListeners();
+    void Maintain();
+    void Complain(const std::exception& error);
+
+    Sql& sql_;
+    Store& store_;
+    SessionVerifier& sessions_;
+    const std::string administrator_;
+    const Clock& clock_;
+    Executor& database_;
+    std::atomic<bool> maintenance_posted_ = false;
+
+    std::deque<Job> jobs_;
+    bool batch_posted_ = false;
+    std::vector<std::pair<std::shared_ptr<Peer>, std::string>> outbox_;
+    std::vector<Farewell> owed_farewells_;  // Kept until a batch with them has been committed.
+    std::size_t farewells_written_ = 0;
+    std::unordered_map<std::string, std::shared_ptr<Connection>> by_client_;
+    StoreListeners listeners_;
+    std::set<std::string> changed_paths_;
+    Millis next_sweep_ = 0;
+    Millis next_complaint_ = 0;
+};
+
+}  // namespace koz::server

@@ -1,0 +1,153 @@
+#include "server/store/tree.h"
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+#include "server/store/json_nodes.h"
+#include "server/store/refusal.h"
+
+namespace koz::server {
+
+namespace json = boost::json;
+
+namespace {
+
+// The orderings of the one list that is too long to sort on demand. Rows are indexed as they are written,
+// so a field added here needs its stored values written again.
+constexpr std::string_view kIndexedList = "userlist";
+constexpr std::array<std::string_view, 4> kIndexedFields = {"coin", "fcb_coin", "name", "rateus"};
+
+constexpr std::int64_t kRowsPerFetch = 512;
+
+bool IsIndexed(std::string_view list, std::string_view field) {
+    return list == kIndexedList && std::ranges::count(kIndexedFields, field) > 0;
+}
+
+// A leaf's entry in the index of orderings.
+SqlParameter OrderingOf(const Path& path, const json::value& value) {
+    if (path.size() != 3 || !IsIndexed(path[0], path[2])) return std::nullopt;
+    return StoredPath({path[0], path[2]}) + StoredOrder(value) + StoredKey(path[1]);
+}
+
+void AddLeaf(Tree::Child& node, std::string_view stored_tail, const std::string& value) {
+    node.bytes += stored_tail.size() + value.size();
+    if (node.bytes > Tree::kMaxNodeBytes) throw Refusal(Refusal::kTooLarge, "the node is too large to read");
+    PlaceNode(node.value, KeysOf(stored_tail), json::parse(value));
+}
+
+}  // namespace
+
+Tree::Tree(Sql& sql) : sql_(sql) {
+    const std::string bytewise = sql.IsPostgres() ? "TEXT COLLATE \"C\"" : "TEXT";
+    sql.Write([&] {
+        sql.Execute("CREATE TABLE IF NOT EXISTS nodes (path " + bytewise +
+                    " PRIMARY KEY, value TEXT NOT NULL, ordering " + bytewise + ")" +
+                    (sql.IsPostgres() ? "" : " WITHOUT ROWID"));
+        sql.Execute(
+            "CREATE INDEX IF NOT EXISTS nodes_ordering ON nodes (ordering) WHERE ordering IS NOT NULL");
+    });
+}
+
+bool Tree::IsEmpty() { return !sql_.QueryValue("SELECT 1 FROM nodes LIMIT 1"); }
+
+json::value Tree::Get(const Path& path) { return Load(path).value; }
+
+json::value Tree::GetLeaf(const Path& path) {
+    const auto value = sql_.QueryValue("SELECT value FROM nodes WHERE path = ?", {StoredPath(path)});
+    return value ? json::parse(*value) : json::value();
+}
+
+Tree::Child Tree::Load(const Path& path) {
+    Child node{path.empty() ? "" : path.back(), nullptr};
+    Scan("path", StoredPath(path), {}, [&node](std::string_view tail, const std::string& value) {
+        AddLeaf(node, tail, value);
+        return true;
+    });
+    return node;
+}
+
+void Tree::Set(const Path& path, const json::value& value) {
+    const std::string stored = StoredPath(path);
+    // The usual write replaces one leaf by another.
+    if (!value.is_null() && !value.is_object() &&
+        sql_.Execute("UPDATE nodes SET value = ?, ordering = ? WHERE path = ?",
+                     {json::serialize(value), OrderingOf(path, value), stored}) > 0) {
+        return;
+    }
+    sql_.Execute("DELETE FROM nodes WHERE path >= ? AND path < ?", {stored, EndOf(stored)});
+    if (value.is_null()) return;
+
+    // A leaf on the way down makes room for children.
+    Path walked;
+    for (const std::string& key : path) {
+        if (!walked.empty()) sql_.Execute("DELETE FROM nodes WHERE path = ?", {StoredPath(walked)});
+        walked.push_back(key);
+    }
+    Insert(walked, value);
+}
+
+void Tree::Insert(Path& path, const json::value& value) {
+    if (!value.is_object()) {
+        sql_.Execute("INSERT INTO nodes (path, value, ordering) VALUES (?, ?, ?)",
+                     {StoredPath(path), json::serialize(value), OrderingOf(path, value)});
+        return;
+    }
+    for (const auto& [key, child] : value.get_object()) {
+        path.emplace_back(key);
+        Insert(path, child);
+        path.pop_back();
+    }
+}
+
+void Tree::VisitByKey(const Path& list, const Span& span, const Visitor& visit) {
+    Child child;
+    std::string child_position;
+    bool wanted = true;
+    Scan("path", StoredPath(list), span, [&](std::string_view tail, const std::string& value) {
+        if (tail.empty()) return true;  // The node is a leaf itself.
+        const std::string_view position = tail.substr(0, tail.find(kPartEnd) + 1);
+        if (position != child_position) {
+            if (!child_position.empty()) wanted = visit(std::move(child));
+            child = {KeysOf(position).front(), nullptr};
+            child_position = position;
+        }
+        if (wanted) AddLeaf(child, tail.substr(position.size()), value);
+        return wanted;
+    });
+    if (wanted && !child_position.empty()) visit(std::move(child));
+}
+
+bool Tree::HasIndex(const Path& list, std::string_view field) {
+    return list.size() == 1 && IsIndexed(list.front(), field);
+}
+
+void Tree::VisitByField(const Path& list, const std::string& field, const Span& span, const Visitor& visit) {
+    Scan("ordering", StoredPath({list.front(), field}), span, [&](std::string_view position, const auto&) {
+        return visit(Load({list.front(), KeysOf(position).back()}));
+    });
+}
+
+// Visits the rows whose `column` starts with `prefix`, a few at a time so that stopping early is cheap.
+void Tree::Scan(const std::string& column, const std::string& prefix, const Span& span,
+                const RowVisitor& visit) {
+    const std::string statement = "SELECT " + column + ", value FROM nodes WHERE " + column + " >= ? AND " +
+                                  column + " < ? ORDER BY " + column + (span.backwards ? " DESC" : "") +
+                                  " LIMIT " + std::to_string(kRowsPerFetch);
+    std::string from = prefix + span.from;
+    std::string before = span.before.empty() ? EndOf(prefix) : prefix + span.before;
+    while (true) {
+        const auto rows = sql_.Query<2>(statement, {from, before});
+        for (const auto& [stored, value] : rows) {
+            if (!visit(std::string_view(stored).substr(prefix.size()), value)) return;
+        }
+        if (std::ssize(rows) < kRowsPerFetch) return;
+        const std::string& last = rows.back().front();
+        if (span.backwards) {
+            before = last;
+        } else {
+            from = EndOf(last);
+        }
+    }
+}
+
+}  // namespace koz::server

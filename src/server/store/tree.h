@@ -1,0 +1,60 @@
+#pragma once
+
+#include <boost/json/value.hpp>
+#include <functional>
+
+#include "server/sql/sql.h"
+#include "server/store/path.h"
+
+namespace koz::server {
+
+// A run of a node's children, as positions: a child's `StoredKey`, led by the `StoredOrder` of its ordering
+// value when there is one. An empty text leaves that side open.
+struct Span {
+    std::string from{};
+    std::string before{};
+    bool backwards = false;
+};
+
+// The JSON tree in SQL, one row for each leaf, so that a write touches only what it changes.
+// It knows neither rules nor transactions.
+class Tree {
+public:
+    struct Child {
+        std::string key;
+        boost::json::value value;
+        std::size_t bytes = 0;
+    };
+    // Returns whether it wants another.
+    using Visitor = std::function<bool(Child)>;
+
+    // No one node larger than this is read; the attempt is refused.
+    static constexpr std::size_t kMaxNodeBytes = 8 * 1024 * 1024;
+
+    explicit Tree(Sql& sql);
+
+    bool IsEmpty();
+    // Null when the node is missing.
+    boost::json::value Get(const Path& path);
+    // Null unless the node holds a plain value.
+    boost::json::value GetLeaf(const Path& path);
+    // `value` has valid keys and holds no array, null or empty object.
+    void Set(const Path& path, const boost::json::value& value);
+
+    void VisitByKey(const Path& list, const Span& span, const Visitor& visit);
+    static bool HasIndex(const Path& list, std::string_view field);
+    // Only for an indexed field, and without the children that lack it.
+    void VisitByField(const Path& list, const std::string& field, const Span& span, const Visitor& visit);
+
+private:
+    using RowVisitor = std::function<bool(std::string_view position, const std::string& value)>;
+
+    Child Load(const Path& path);
+    void Insert(Path& path, const boost::json::value& value);
+    void Scan(const std::string& column, const std::string& prefix, const Span& span,
+              const RowVisitor& visit);
+
+    Sql& sql_;
+};
+
+}  // namespace koz::server

@@ -1,0 +1,269 @@
+#include "platform/database_fixture.h"
+#include "support/scratch_database.h"
+
+namespace koz {
+namespace {
+
+using testing::ElementsAre;
+using Heard = std::vector<std::string>;
+
+DatabaseQuery::Handler Into(Heard& heard) {
+    return [&heard](const Snapshot& node) {
+        heard.push_back((node.Key() + "=" + node.RawJson()).toStdString());
+    };
+}
+
+QStringList KeysOf(const Snapshot& node) {
+    QStringList keys;
+    for (const Snapshot& child : node.Children()) keys << child.Key();
+    return keys;
+}
+
+class DatabaseTest : public testing::Test, public DatabaseWorld {
+protected:
+    QString CoinPath() const { return "userlist/" + ada_.id + "/coin"; }
+
+    LoopbackServer& server_ = AddServer();
+    Client& ada_ = AddClient("ada");
+    Client& admin_ = AddClient("admin");
+};
+
+TEST_F(DatabaseTest, ValuesComeBackExactlyAndInOrder) {
+    const DatabaseReference record = ada_.db.Reference("/userlist").Child(ada_.id);
+    record.SetRawJson(
+        R"({"gone": 1, "places": {"10": "j", "2": "b", "a": "x"}, "at": {".sv" : "timestamp"}})");
+    record.UpdateChildren(
+        {{"coin", 9'007'199'254'740'993LL}, {"gone", QJsonValue()}, {"name", QString("Ş😀").left(2)}});
+    const Snapshot read = Await(record.GetValue()).value;
+
+    EXPECT_EQ(KeysOf(read), QStringList({"at", "coin", "name", "places"}));
+    EXPECT_EQ(KeysOf(read.Child("places")), QStringList({"2", "10", "a"}));
+    EXPECT_EQ(read.Child("coin").Integer(), 9'007'199'254'740'993);
+    EXPECT_TRUE(read.Child("name").Text().startsWith("Ş"));
+    EXPECT_NEAR(read.Child("at").Integer().value(), server_.Now(), 200);
+    EXPECT_EQ(read.Value(), server_.Read("userlist/" + ada_.id));
+    EXPECT_FALSE(Await(record.Child("gone").GetValue()).value.Exists());
+}
+
+TEST_F(DatabaseTest, BadRequestsFailAndHarmNothing) {
+    server_.Write("list/a", 1);
+    const DatabaseReference list = admin_.db.Reference("list");
+    for (const QString key : {"", "a/b", "a.b", "$", "\n"}) {
+        EXPECT_EQ(Outcome(list.Child(key).RemoveValue()), database_error::kInvalid);
+        EXPECT_EQ(Outcome(list.SetValue(QJsonObject{{key, 1}})), database_error::kInvalid);
+    }
+    EXPECT_EQ(Outcome(admin_.db.Reference("list/").RemoveValue()), database_error::kInvalid);
+    EXPECT_EQ(Outcome(admin_.db.Reference("").GetValue()), database_error::kInvalid);
+    EXPECT_EQ(Outcome(list.UpdateChildren({{"", QJsonValue()}})), database_error::kInvalid);
+    EXPECT_EQ(Outcome(list.SetRawJson("{broken")), database_error::kInvalid);
+    EXPECT_EQ(Outcome(list.SetRawJson(QString("[").repeated(50) + "1" + QString("]").repeated(50))),
+              database_error::kInvalid);
+    EXPECT_EQ(Outcome(list.SetValue(QString(1'000'000, 'x'))), database_error::kTooLarge);
+    EXPECT_EQ(Outcome(ada_.Coin().SetValue(QString(20'000, 'x'))), database_error::kTooLarge);
+    EXPECT_EQ(Outcome(list.UpdateChildrenIf({{"a", 2}}, {{"a", 3}})), database_error::kConflict);
+    EXPECT_EQ(Outcome(ada_.db.Reference("list").RemoveValue()), database_error::kPermissionDenied);
+    EXPECT_EQ(server_.Read("list"), Json(R"({"a": 1})"));
+}
+
+TEST_F(DatabaseTest, ThousandsOfOperationsAndLongListsGetThrough) {
+    constexpr int kUsers = 3000;
+    const DatabaseReference users = admin_.db.Reference("userlist");
+    QStringList keys;
+    for (int i = 0; i < kUsers; ++i) {
+        const DatabaseReference user = users.Push();
+        user.SetValue(QJsonObject{{"fcb_coin", -i}, {"IMG", QString(300, 'x')}});
+        keys << user.Key();
+    }
+    EXPECT_EQ(KeysOf(Await(users.GetValue()).value), keys);
+    EXPECT_EQ(KeysOf(Await(users.OrderByKey().LimitToLast(2000).GetValue()).value), keys.last(2000));
+    std::ranges::reverse(keys);
+    const auto richest = users.OrderByChild("fcb_coin").StartAt(-kUsers).EndAt(-1).LimitToFirst(2500);
+    EXPECT_EQ(KeysOf(Await(richest.GetValue()).value), keys.first(2500));
+}
+
+TEST_F(DatabaseTest, ListenersHearChangesAlsoAcrossALostConnection) {
+    const QString path = "invites/" + ada_.id;
+    server_.Write(path, Json(R"({"old": {"at": 1}, "a": {"at": 5}})"));
+    const DatabaseQuery recent = ada_.db.Reference(path).OrderByChild("at").StartAt(5);
+    Heard added, changed, values, orphaned;
+    recent.OnChildAdded(&ada_, Into(added));
+    recent.OnChildChanged(&ada_, Into(changed));
+    DatabaseListener value = ada_.db.Reference(path + "/b/at").OnValue(&ada_, Into(values));
+    recent.OnChildAdded(std::make_unique<QObject>().get(), Into(orphaned));
+    Wait(1);
+    Await(admin_.db.Reference(path + "/b/at").SetValue(6));
+    Wait(1);
+
+    ada_.network.Cut(20);
+    server_.Write(path, Json(R"({"old": {"at": 9}, "a": {"at": 7}, "b": {"at": 6}, "c": {"at": 8}})"));
+    Wait(40);
+    value.Remove();
+    server_.Write("invites", QJsonValue());
+    Wait(1);
+
+    EXPECT_THAT(added, ElementsAre(R"(a={"at":5})", R"(b={"at":6})", R"(c={"at":8})", R"(old={"at":9})"));
+    EXPECT_THAT(changed, ElementsAre(R"(a={"at":7})"));
+    EXPECT_THAT(values, ElementsAre("at=null", "at=6"));
+    EXPECT_THAT(orphaned, ElementsAre());
+}
+
+TEST_F(DatabaseTest, OperationsAndListenersFollowTheSession) {
+    Heard heard;
+    ada_.Coin().OnValue(&ada_, Into(heard));
+    Wait(1);
+    const Task<Snapshot> before = ada_.Earn(1);
+    Await(before);
+    const Task<> last = ada_.Coin().SetValue(2);
+    ada_.db.SetSessionToken("");
+    const Task<> after = ada_.Coin().SetValue(3);
+    EXPECT_EQ(Outcome(last), "ok");
+    EXPECT_EQ(Outcome(after), database_error::kPermissionDenied);
+
+    heard.clear();
+    server_.Write(CoinPath(), 4);
+    Wait(1);
+    EXPECT_THAT(heard, testing::Not(testing::Contains("coin=4")));
+    ada_.db.SetSessionToken(server_.NewSession("ada").token);
+    Wait(1);
+    EXPECT_THAT(heard, testing::Contains("coin=4"));
+
+    ada_.db.SetSessionToken("forged");
+    EXPECT_EQ(Outcome(ada_.Coin().GetValue()), database_error::kPermissionDenied);
+}
+
+TEST_F(DatabaseTest, TheWriteOnDisconnectFollowsEveryKindOfLoss) {
+    const QString path = "whoisonline/" + ada_.id + "/status";
+    const DatabaseReference status = ada_.db.Reference(path);
+    EXPECT_EQ(Outcome(ada_.db.Reference("whoisonline/bora").SetValueOnDisconnect(1)),
+              database_error::kPermissionDenied);
+    status.SetValue("Online");
+    ASSERT_EQ(Outcome(status.SetValueOnDisconnect("Offline")), "ok");
+    ada_.db.Reconnected.Listen(&ada_, [status] { status.SetValue("Online"); });
+
+    for (const CutKind kind : {CutKind::Noticed, CutKind::Silent}) {
+        ada_.network.Cut(15, kind);
+        Wait(14);
+        EXPECT_EQ(server_.Read(path), "Offline");
+        Wait(30);
+        EXPECT_EQ(server_.Read(path), "Online");
+    }
+    // Back before the server has noticed: the old connection must not have the last word.
+    ada_.network.Cut(1, CutKind::NoticedByClient);
+    Wait(30);
+    EXPECT_EQ(server_.Read(path), "Online");
+
+    ada_.db.SetSessionToken("");
+    Wait(1);
+    EXPECT_EQ(server_.Read(path), "Offline");
+}
+
+TEST_F(DatabaseTest, AWriteThatFailedIsNeverAppliedLater) {
+    ada_.network.SetServerReachable(false);
+    const Task<> unsent = ada_.Coin().SetValue(1);
+    Wait(Database::kPatience + 0.1);
+    ASSERT_TRUE(unsent.IsCompleted());
+    EXPECT_EQ(Outcome(unsent), database_error::kUnavailable);
+
+    ada_.network.SetServerReachable(true);
+    ASSERT_EQ(Outcome(ada_.Coin().GetValue()), "ok");
+    ada_.network.Cut(12, CutKind::Silent);
+    EXPECT_EQ(Outcome(ada_.Coin().SetValue(2)), database_error::kUnconfirmed);
+    Wait(30);
+    EXPECT_EQ(server_.Read(CoinPath()), QJsonValue());
+}
+
+TEST_F(DatabaseTest, ACoinChangeWhoseAnswerIsLostIsPaidOnce) {
+    server_.Write(CoinPath(), "5000");
+    const auto lose_answer = [this](int balance, double seconds) {
+        ASSERT_TRUE(WaitUntil([&] { return server_.Read(CoinPath()) == balance; }));
+        ada_.network.Cut(seconds);
+    };
+    ada_.network.SetDelay(0.1, 0.1);
+    const Task<Snapshot> resent = ada_.Earn(100);
+    lose_answer(5100, 2);
+    EXPECT_EQ(Await(resent).value.Integer(), 5100);
+
+    const QString once = ada_.db.NewKey();
+    const Task<Snapshot> first_try = ada_.Earn(100, once);
+    lose_answer(5200, 60);
+    EXPECT_EQ(Outcome(first_try), database_error::kUnconfirmed);
+    Wait(1000);
+    EXPECT_EQ(Await(ada_.Earn(100, once)).value.Integer(), 5200);
+    EXPECT_EQ(server_.Read(CoinPath()), 5200);
+}
+
+TEST_F(DatabaseTest, AMalformedOrGreedyFrameEndsOnlyItsOwnConnection) {
+    const QByteArray flood = R"({"requests": [{})" + QByteArray(",{}").repeated(500) + "]}";
+    for (const QByteArray& frame : {QByteArray("{"), QByteArray(R"({"requests": [1]})"), flood}) {
+        const auto link = ada_.network.Open(LoopbackServer::Url().resolved(QUrl("/db")));
+        ASSERT_TRUE(WaitUntil([&, opened = false]() mutable { return opened = opened || link->Poll(); }));
+        link->Send(frame);
+        Wait(0.5);
+        EXPECT_EQ(link->Poll().value().kind, LinkEvent::Kind::Closed) << frame.left(20).toStdString();
+        EXPECT_EQ(Outcome(ada_.Earn(1)), "ok");
+    }
+}
+
+class SharedDatabaseTest : public OnEachEngine, public DatabaseWorld {};
+
+TEST_P(SharedDatabaseTest, TransactionsRacingThroughTwoServersAndCutsAllCountOnce) {
+    constexpr int kRounds = 8;
+    std::vector<Client*> devices;
+    LoopbackServer* server = nullptr;
+    for (int i = 0; i < 6; ++i) {
+        if (i % 3 == 0) server = &AddServer(Location());
+        devices.push_back(&AddClient("ada"));
+    }
+    QRandomGenerator random(7);
+    std::set<qint64> balances;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<Task<Snapshot>> changes;
+        for (Client* device : devices) changes.push_back(device->Earn(1));
+        for (Client* device : devices) {
+            Wait(random.bounded(0.1));
+            if (random.bounded(2) == 0) device->network.Cut(0.5, static_cast<CutKind>(random.bounded(3)));
+        }
+        for (const auto& change : changes) balances.insert(Await(change).value.Integer().value());
+    }
+    EXPECT_EQ(balances.size(), devices.size() * kRounds);
+    EXPECT_EQ(server->Read("userlist/" + devices.front()->id + "/coin"), std::ssize(balances) * 1.0);
+}
+
+TEST_P(SharedDatabaseTest, AListenerHearsAWriteThroughAnotherServer) {
+    AddServer(Location());
+    Client& listener = AddClient();
+    Heard heard;
+    listener.db.Reference("config/variable").OnChildChanged(&listener, Into(heard));
+    Wait(1);
+    AddServer(Location());
+    ASSERT_EQ(Outcome(AddClient("admin").db.Reference("config/variable/randomclass").SetValue("B")), "ok");
+    WaitUntil([&heard] { return !heard.empty(); }, 3600);  // The announcement travels in real time.
+    EXPECT_THAT(heard, ElementsAre(R"(randomclass="B")"));
+}
+
+TEST_P(SharedDatabaseTest, WritesCarryOnAfterTheDatabaseWasAway) {
+    LoopbackServer& server = AddServer(Location());
+    Client& ada = AddClient("ada");
+    ASSERT_EQ(Outcome(ada.Earn(1)), "ok");
+
+    server::Sql saboteur(Location());
+    saboteur.Execute("ALTER TABLE receipts RENAME TO away");
+    const Task<Snapshot> change = ada.Earn(1);
+    Wait(2);
+    EXPECT_FALSE(change.IsCompleted());
+    saboteur.Execute("ALTER TABLE away RENAME TO receipts");
+    EXPECT_EQ(Await(change).value.Integer(), 2);
+
+    if (saboteur.IsPostgres()) {
+        saboteur.QueryValue(
+            "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
+            "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    }
+    EXPECT_EQ(Await(ada.Earn(1)).value.Integer(), 3);
+    EXPECT_EQ(server.Read("userlist/" + ada.id + "/coin"), 3);
+}
+
+KOZ_ON_EACH_ENGINE(SharedDatabaseTest);
+
+}  // namespace
+}  // namespace koz

@@ -1,0 +1,200 @@
+#include "server/store/store.h"
+
+#include <thread>
+
+#include "server/store/refusal.h"
+#include "support/scratch_database.h"
+
+namespace koz::server {
+namespace {
+
+namespace json = boost::json;
+using json::parse;
+
+const Actor kAdministrator{.is_administrator = true};
+
+class StoreTest : public OnEachEngine {
+protected:
+    void SetUp() override {
+        OnEachEngine::SetUp();
+        if (!IsSkipped()) Restart();
+    }
+
+    void Restart() {
+        store_.reset();
+        store_.emplace(sql_.emplace(Location()), clock_);
+    }
+
+    // The refusal's code, or "ok".
+    std::string Write(std::string_view request) {
+        try {
+            result_ = store_->Write(kAdministrator, parse(request).as_object());
+            return "ok";
+        } catch (const Refusal& refusal) {
+            result_ = refusal.found;
+            return refusal.code;
+        }
+    }
+
+    // The keys that a query gives, joined by blanks, fetched in pages of that size.
+    std::string Keys(json::object request, std::size_t page_bytes) {
+        std::string keys;
+        while (true) {
+            json::object page = store_->Read(kAdministrator, Query::Parse(request), page_bytes);
+            const json::array& children = page["children"].as_array();
+            for (const json::value& child : children)
+                keys += (keys.empty() ? "" : " ") + std::string(child.at(0).as_string());
+            if (!page.contains("next")) return keys;
+            request["after"] = page["next"];
+            if (request.contains("limit"))
+                request["limit"] = request["limit"].as_int64() - std::ssize(children);
+        }
+    }
+
+    ManualClock clock_;
+    std::optional<Sql> sql_;
+    std::optional<Store> store_;
+    json::value result_;
+};
+
+TEST_P(StoreTest, WritesReplaceMergeAndRemove) {
+    const std::pair<const char*, const char*> steps[] = {
+        {R"({"t": {"a": 1, "a b": {"c": "ığ'\"\u0000?:x", "d": true}, "gone": {}, "e": null}})",
+         R"({"a": 1, "a b": {"c": "ığ'\"\u0000?:x", "d": true}})"},
+        {R"({"t/a/x": 9223372036854775807, "t/a b": -9223372036854775807})",
+         R"({"a": {"x": 9223372036854775807}, "a b": -9223372036854775807})"},
+        {R"({"t/a/x": null, "t/a b/below": null, "t/at": {".sv": "timestamp"}})",
+         R"({"a b": -9223372036854775807, "at": 1750000000000})"},
+        {R"({"t": ["x", null, 1.5]})", R"({"0": "x", "2": 1.5})"},
+        {R"({"t": null})", "null"},
+    };
+    for (const auto& [values, tree] : steps) {
+        ASSERT_EQ(Write(std::string(R"({"set": )") + values + "}"), "ok") << values;
+        Restart();
+        EXPECT_EQ(store_->Get("t"), parse(tree)) << values;
+    }
+}
+
+TEST_P(StoreTest, OneBadPartRefusesTheWholeUpdate) {
+    const std::string bad_parts[] = {R"("t/": 1)",
+                                     R"("t//x": 1)",
+                                     R"("t/a.b": 1)",
+                                     R"("t/x": {"a/b": 1})",
+                                     R"("t/x": {"": 1})",
+                                     R"("t/x\ty": 1)",
+                                     R"("t/x": {".sv": "other"})",
+                                     R"("t/good/inner": 1)",
+                                     R"("t/x": 1e999)",
+                                     R"("t/1/2/3/4/5/6/7/8/9/10/11/12/13/14/15/16": 1)",
+                                     "\"t/" + std::string(257, 'k') + "\": 1"};
+    for (const std::string& part : bad_parts) {
+        EXPECT_EQ(Write(R"({"set": {"t/good": 1, )" + part + "}}"), Refusal::kInvalid) << part;
+    }
+    EXPECT_EQ(store_->Get("t"), nullptr);
+}
+
+TEST_P(StoreTest, QueriesAgreeWithAndWithoutIndexAndPaging) {
+    const json::value list = parse(R"({
+        "10": {"coin": 9007199254740993}, "9": {"coin": 9007199254740992}, "9-12-2023": {"coin": -7},
+        "26-11-2023": {"coin": -7.5}, "a": {"coin": 5, "name": ""}, "a-b": {"coin": 5, "name": "x"},
+        "B": {"coin": "5000"}, "no": {"coin": false}, "yes": {"coin": true}, "none": {"x": 1}, "plain": 3,
+        "moved": {"coin": 1}, "removed": {"coin": 2}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({})", "9 10 26-11-2023 9-12-2023 B a a-b moved no none plain yes"},
+        {R"({"start": "a", "end": "no"})", "a a-b moved no"},
+        {R"({"limit": 2, "backwards": true, "end": "B"})", "B 9-12-2023"},
+        {R"({"order_by": "coin"})", "none plain no yes 26-11-2023 9-12-2023 a a-b moved 9 10 B"},
+        {R"({"order_by": "coin", "start": -7, "end": 5})", "9-12-2023 a a-b"},
+        {R"({"order_by": "coin", "start": 9007199254740993})", "10 B"},
+        {R"({"order_by": "coin", "start": 0, "limit": 3})", "a a-b moved"},
+        {R"({"order_by": "coin", "start": 0, "end": 6, "limit": 2, "backwards": true})", "moved a-b"},
+        {R"({"order_by": "coin", "start": false, "end": false})", "no"},
+        {R"({"order_by": "name", "start": "", "end": ""})", "a"},
+        {R"({"order_by": "coin", "start": 1, "end": 2})", ""},
+    };
+    for (const std::string path : {"userlist", "unindexed"}) {
+        store_->Set(path, list);
+        store_->Set(path + "/moved/coin", 6);
+        store_->Set(path + "/removed", nullptr);
+        for (const auto& [choice, keys] : cases) {
+            json::object request = parse(choice).as_object();
+            request["path"] = path;
+            EXPECT_EQ(Keys(request, 1 << 20), keys) << request;
+            EXPECT_EQ(Keys(request, 1), keys) << request << " in pages";
+        }
+    }
+}
+
+TEST_P(StoreTest, AResentWriteIsAppliedOnceAndALateOneNever) {
+    constexpr auto kRaise =
+        R"({"receipt": "r1", "expect": {"n": null}, "set": {"n": 1}, "deadline": 1750000009000})";
+    EXPECT_EQ(Write(kRaise), "ok");
+    store_->Set("n", 50);
+    clock_.Advance(20 * kSecond);
+    Restart();
+    store_->DropExpiredReceipts();
+
+    EXPECT_EQ(Write(kRaise), "ok");
+    EXPECT_EQ(result_, 1);
+    EXPECT_EQ(Write(R"({"receipt": "r2", "set": {"n": 2}, "deadline": 1750000009000})"),
+              Refusal::kUnavailable);
+    EXPECT_EQ(Write(R"({"receipt": "r3", "expect": {"n": 1}, "set": {"n": 2}})"), Refusal::kConflict);
+    EXPECT_EQ(result_, 50);
+    EXPECT_EQ(store_->Get("n"), 50);
+}
+
+TEST_P(StoreTest, ABatchThatFailsLeavesNothingBehind) {
+    EXPECT_THROW(store_->Batch([this] {
+        store_->Set("a", 1);
+        sql_->Execute("INSERT INTO nodes (path) VALUES (?)", {std::nullopt});
+    }),
+                 SqlError);
+    store_->Set("b", 2);
+    EXPECT_EQ(store_->Get("a"), nullptr);
+    EXPECT_EQ(store_->Get("b"), 2);
+}
+
+TEST_P(StoreTest, OnlyANewDatabaseIsSeeded) {
+    EXPECT_EQ(store_->Get("config/xm/ads_v11/android/rewarded"), "google");
+    store_->Set("config/variable/randomclass", "B");
+    Restart();
+    EXPECT_EQ(store_->Get("config/variable/randomclass"), "B");
+}
+
+TEST_P(StoreTest, ServersRacingOnOneDatabaseLoseNoChange) {
+    constexpr int kServers = 4;
+    constexpr int kRaises = 25;
+    const auto race = [this] {
+        Sql sql(Location());
+        Store store(sql, clock_);
+        std::int64_t seen = 0;
+        for (int raised = 0; raised < kRaises;) {
+            try {
+                store.Write(kAdministrator, {{"expect", {{"n", seen}}}, {"set", {{"n", seen + 1}}}});
+                ++seen;
+                ++raised;
+            } catch (const Refusal& conflict) {
+                seen = conflict.found.as_int64();
+            }
+        }
+    };
+    store_->Set("n", 0);
+    std::vector<std::jthread> servers;
+    for (int i = 0; i < kServers; ++i) servers.emplace_back(race);
+    servers.clear();
+    EXPECT_EQ(store_->Get("n"), kServers * kRaises);
+}
+
+KOZ_ON_EACH_ENGINE(StoreTest);
+
+TEST(SqlTest, AnUnusableDatabaseGivesOneLineWithoutThePassword) {
+    for (const char* location :
+         {"postgresql://koz:hunter2@127.0.0.1:1/koz", "postgresql://koz:hunter2@[bad/koz",
+          "mysql://koz:hunter2@127.0.0.1/koz", "/no/such/folder/koz.sqlite"}) {
+        EXPECT_THAT([location] { Sql sql(location); },
+                    testing::ThrowsMessage<SqlError>(testing::Not(testing::ContainsRegex("hunter2|\n"))));
+    }
+}
+
+}  // namespace
+}  // namespace koz::server
