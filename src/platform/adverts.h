@@ -80,6 +80,8 @@ public:
     Task<std::shared_ptr<FullScreenAdvert>> LoadInterstitial();
     Task<std::shared_ptr<FullScreenAdvert>> LoadRewarded();
 
+    // On an iPhone, stops the game's time while one of this network's adverts has the whole screen.
+    bool PauseGameOnIPhone = false;
     AdvertFaults Faults;
 
 private:

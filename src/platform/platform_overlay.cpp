@@ -34,6 +34,7 @@ PlatformOverlay::PlatformOverlay(Object& object, Platform& platform)
 void PlatformOverlay::Update() {
     UpdateBanner();
     UpdateFullScreen();
+    UpdatePause();
 }
 
 void PlatformOverlay::UpdateBanner() {
@@ -65,6 +66,15 @@ void PlatformOverlay::UpdateFullScreen() {
         }
     }
     full_screen_->Set("secondsLeft", showing->seconds_to_reward);
+}
+
+void PlatformOverlay::UpdatePause() {
+    const auto& showing = platform_.Stage.FullScreen();
+    const bool pause = showing && !showing->advert->FromFallback && platform_.Adverts.PauseGameOnIPhone &&
+                       GetEngine().GetSystem() == System::IPhone;
+    double& scale = GetEngine().TimeScale;
+    if (pause && !scale_before_pause_) scale_before_pause_ = std::exchange(scale, 0);
+    if (!pause && scale_before_pause_) scale = *std::exchange(scale_before_pause_, std::nullopt);
 }
 
 void PlatformOverlay::UpdateChooser() {

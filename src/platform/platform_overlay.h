@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/component.h"
 
@@ -24,6 +25,7 @@ protected:
 private:
     void UpdateBanner();
     void UpdateFullScreen();
+    void UpdatePause();
     void UpdateChooser();
     void OpenChooser();
     void Back();
@@ -35,6 +37,7 @@ private:
     Object* chooser_ = nullptr;
     std::weak_ptr<Banner> drawn_banner_;
     std::weak_ptr<Advert> drawn_advert_;
+    std::optional<double> scale_before_pause_;
 };
 
 }  // namespace koz

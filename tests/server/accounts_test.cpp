@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <jwt/algorithm.hpp>
+
 #include "server/web_fixture.h"
 
 namespace koz::server {
@@ -11,6 +13,8 @@ using testing::HasSubstr;
 constexpr auto kEmail = "device-4711@guest.example";
 constexpr auto kPassword = "correct horse";
 constexpr Millis kDay = 24 * 60 * 60 * kSecond;
+
+std::string Encode(const std::string& text) { return EncodeBase64(text, Base64Kind::UrlUnpadded); }
 
 class AccountsTest : public WebFixture {
 protected:
@@ -111,7 +115,6 @@ TEST_F(AccountsTest, AnIdTokenMustBeRightInEveryRespect) {
         claims[claim] = std::move(value);
         return signer.Sign(claims);
     };
-    const auto encode = [](const std::string& text) { return EncodeBase64(text, Base64Kind::UrlUnpadded); };
     const std::string good = signer.Sign(Claims("1"));
     const std::string header = good.substr(0, good.find('.')), signature = good.substr(good.rfind('.'));
     const std::int64_t now = clock.Now() / kSecond;
@@ -123,8 +126,8 @@ TEST_F(AccountsTest, AnIdTokenMustBeRightInEveryRespect) {
         {"nonce", with("nonce", Sha256("raw").c_str()), "raw", true},
         {"one of several audiences", with("aud", json::array{"other", "koz-app"}), "", true},
         {"foreign key", IdTokenSigner().Sign(Claims("1")), "", false},
-        {"changed subject", header + '.' + encode(serialize(Claims("2"))) + signature, "", false},
-        {"unsigned", encode(R"({"alg":"none"})") + '.' + encode(serialize(Claims("1"))) + '.', "", false},
+        {"changed subject", header + '.' + Encode(serialize(Claims("2"))) + signature, "", false},
+        {"unsigned", Encode(R"({"alg":"none"})") + '.' + Encode(serialize(Claims("1"))) + '.', "", false},
         {"another provider's", with("iss", config.apple.issuer.c_str()), "", false},
         {"another app's", with("aud", "other"), "", false},
         {"expired", with("exp", now - 61), "", false},
@@ -141,6 +144,23 @@ TEST_F(AccountsTest, AnIdTokenMustBeRightInEveryRespect) {
         EXPECT_EQ(SignInWithGoogle(token, nonce)["error"], accepted ? json::value() : "invalid-credential")
             << what;
     }
+}
+
+TEST_F(AccountsTest, AnRsaKeyAcceptsRs256ButIsNoSharedSecret) {
+    ASSERT_EQ(std::system(("cd " + folder.string() +
+                           " && openssl genrsa -out private.pem 2048 2>/dev/null &&"
+                           " openssl pkey -in private.pem -pubout -out keys.pem")
+                              .c_str()),
+              0);
+    const auto token = [this](const char* algorithm, auto sign, const std::string& key_file) {
+        const std::string text =
+            Encode(serialize(json::object{{"alg", algorithm}})) + '.' + Encode(serialize(Claims("1")));
+        return text + '.' + Encode(sign(ReadFile(key_file), text).first);
+    };
+    const std::string proper = token("RS256", jwt::PEMSign<jwt::algo::RS256>::sign, "private.pem");
+    const std::string forged = token("HS256", jwt::HMACSign<jwt::algo::HS256>::sign, "keys.pem");
+    EXPECT_TRUE(SignInWithGoogle(proper).contains("user_id"));
+    EXPECT_EQ(SignInWithGoogle(forged)["error"], "invalid-credential");
 }
 
 TEST_F(AccountsTest, ALinkedProviderLeadsToTheSameAccountAndCannotBeTaken) {
