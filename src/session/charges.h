@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "engine/routine.h"
+
+namespace koz {
+
+class MyServer;
+
+// Entry fees and penalties. Each goes to the user record and, separately, to the local balance.
+class Charges {
+public:
+    explicit Charges(MyServer& server) : server_(server) {}
+
+    // Adds to the local balance and shows it to the room.
+    void SetUserCoinDown(std::int64_t change);
+    // Charges a negative amount to the user record. The caller lowers the local balance.
+    void SendPenaltyCustom(std::int64_t amount, const QString& reason);
+
+    void ChargeRandomEntry();
+    void ChargeCustomEntry();
+
+    // Whether leaving now costs a penalty.
+    bool IfPenaltyExit() const;
+    // Whether the player counts as hopping between rooms. A room that is half empty forgives it.
+    bool GetPenaltyControlMe();
+
+    bool IsRemovedBegin = false;           // This custom match's fee has been charged.
+    bool isPenaltyPointControl = false;    // Something has been deducted since the countdown.
+    bool isPenaltyPointControlMe = false;  // Set by the table when the player keeps joining rich rooms.
+
+private:
+    void RemoveCoin(std::int64_t amount, double wait_seconds, const QString& reason);
+    Routine PenaltyBegin(double wait_seconds, int amount);
+
+    MyServer& server_;
+};
+
+}  // namespace koz

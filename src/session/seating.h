@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/room_types.h"
+
+namespace koz {
+
+class MyServer;
+
+// A name as it fits a seat of the room list.
+QString ShortSeatName(const QString& name);
+
+// A seat belongs to whoever first writes their user id into its empty key, and is complete once they have
+// confirmed it in their own properties. Seats count from 1.
+class Seating {
+public:
+    explicit Seating(MyServer& server) : server_(server) {}
+    void Listen();
+
+    void SitDownRoom(int seat);
+    // Claims the first free seat, and the next one after a lost race.
+    void AutoSitDownSlot();
+    // Confirms the local player's claim, if the room change holds it.
+    void ConfirmSeat(const Properties& change);
+    // Frees the seat of a player who has left for good.
+    void ClearRoomStay(const RoomPlayer& player);
+
+    void ShowConnection(const RoomPlayer& player);
+    // Brings every seat up to date with who is in the room.
+    void CheckAllUsersStatus();
+
+    bool IsStartedSitDownSlot = false;
+
+private:
+    void CleanUserStayNumberBug();
+    void TakeSeat(int seat);
+    void OnRefused(const OperationResponse& response);
+
+    MyServer& server_;
+};
+
+}  // namespace koz
