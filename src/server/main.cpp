@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "server/edge/serve.h"
+#include "server/store/operator_access.h"
 
 namespace koz::server {
 namespace {
@@ -21,6 +22,8 @@ options::options_description CommandLine() {
     add("data", text("DIR"), ("folder for the database and logs; default " + Config().data).c_str());
     add("database", text("URL"), "a postgresql:// URL in place of SQLite");
     add("config", text("FILE"), "settings, as described in docs/koz-server.conf");
+    add("get", text("PATH"), "print a node of the database as JSON, and exit");
+    add("set", text("PATH=JSON"), "write a node of the database (null removes it), and exit");
     add("help", "show this text");
     return arguments;
 }
@@ -51,7 +54,9 @@ void Run(int argc, char** argv) {
                                         std::pair{"database", &config.database}}) {
         if (given.contains(name)) *setting = given[name].as<std::string>();
     }
-    Serve(config);
+    if (given.contains("set")) SetNode(config, given["set"].as<std::string>());
+    if (given.contains("get")) std::cout << GetNode(config, given["get"].as<std::string>()) << '\n';
+    if (!given.contains("set") && !given.contains("get")) Serve(config);
 }
 
 int Fail(const std::exception& error, int exit_code) {

@@ -263,6 +263,39 @@ TEST_P(SharedDatabaseTest, WritesCarryOnAfterTheDatabaseWasAway) {
     EXPECT_EQ(server.Read("userlist/" + ada.id + "/coin"), 3);
 }
 
+// A request that made SQL fail would cost everyone in its batch their connection.
+TEST_P(SharedDatabaseTest, RequestsOfRandomShapeAreAllAnswered) {
+    const QJsonArray operations = {"read", "write", "listen", "unlisten", "on_disconnect"};
+    const QJsonArray junk =
+        Json(R"([null, true, 0, -1, 9223372036854775807, 1e300, "", "\t", "\u0000\t", "a\u0000",
+        "userlist", "userlist/a/name", "coin", "name", "a/../b", "'; DROP TABLE nodes; --", "\\", "\uffff", [], [[1]], {},
+        {"userlist/a/name": "\u0000"}, {"userlist/a": {"coin": 1e300}}, {"userlist/a/coin/x": [1]}, {"": 1},
+        {"friendlistrequest/a/b": {"isread": false}}, {"friendlistrequest/a": 1}, {"userlist": "x"}])")
+            .toArray();
+    LoopbackServer& server = AddServer(Location());
+    const QString token = server.NewSession("admin").token;
+    const auto link = AddClient().network.Open(LoopbackServer::Url().resolved(QUrl("/db")));
+    Wait(1);
+    ASSERT_EQ(link->Poll().value().kind, LinkEvent::Kind::Opened);
+
+    QRandomGenerator random(3);
+    for (int id = 1; id <= 3000; ++id) {
+        QJsonObject request{{"id", id}, {"op", operations[random.bounded(operations.size())]}};
+        for (const char* field : {"path", "order_by", "start", "end", "limit", "backwards", "after", "set",
+                                  "expect", "receipt", "deadline", "listener"}) {
+            if (random.bounded(3) == 0) request[field] = junk[random.bounded(junk.size())];
+        }
+        link->Send(QJsonDocument(QJsonObject{{"token", token}, {"requests", QJsonArray{request}}}).toJson());
+        Wait(0.1);
+        QJsonValue last_answered;
+        while (const auto event = link->Poll()) {
+            if (const QJsonValue answer = Json(event->frame); answer["id"].isDouble())
+                last_answered = answer["id"];
+        }
+        ASSERT_EQ(last_answered, id) << QJsonDocument(request).toJson().toStdString();
+    }
+}
+
 KOZ_ON_EACH_ENGINE(SharedDatabaseTest);
 
 }  // namespace
