@@ -6,10 +6,11 @@
 namespace koz {
 
 class Network;
+class Platform;
 
 struct AppOptions {
     EngineOptions engine{};
-    QString device_id{};
+    QString device_id{};  // Empty: this machine's own.
     QString crash_log_file{};
     bool autoplay = false;  // Robots also play the local seat of the offline tables.
 };
@@ -21,15 +22,18 @@ public:
     App(AppOptions options, Network& network);
     ~App();
 
-    void Step(double dt) { engine_.Step(dt); }
+    // An exception that nothing in the game catches is recorded in the crash log and thrown on.
+    void Step(double dt);
 
     const AppOptions& Options() const { return options_; }
     Engine& GetEngine() { return engine_; }
+    Platform& GetPlatform() { return *platform_; }
     MyStatic& Statics() { return statics_; }
 
 private:
     const AppOptions options_;
     Engine engine_;
+    std::unique_ptr<Platform> platform_;
     MyStatic statics_;
 };
 
