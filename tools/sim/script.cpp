@@ -28,6 +28,7 @@ public:
         if (verb == "scene") return Print(Current().Scene());
         if (verb == "text") return PrintText(rest);
         if (verb == "shown") return Print(Current().Shown(rest) ? "true" : "false");
+        if (verb == "db") return PrintData(rest);
         return {"unknown command " + verb};
     }
 
@@ -66,6 +67,12 @@ private:
 
     Outcome PrintText(const QString& name) {
         return Current().Find(name) ? Print(Current().Text(name)) : Outcome{name + " is not in the scene"};
+    }
+
+    Outcome PrintData(const QString& path) {
+        // Qt writes only arrays and objects, so the value goes through an array of one.
+        const QJsonArray wrapped{world_.Server().Read(path)};
+        return Print(QJsonDocument(wrapped).toJson(QJsonDocument::Compact).mid(1).chopped(1));
     }
 
     Outcome Print(QString line) {
