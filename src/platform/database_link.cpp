@@ -11,7 +11,7 @@ namespace koz {
 namespace {
 
 constexpr std::size_t kMaxInFlight = 32;
-constexpr qsizetype kMaxFrameBytes = 900 * 1024;
+constexpr qsizetype kMaxBytesInFlight = 900 * 1024;
 constexpr int kMaxNesting = 20;
 
 constexpr double kPingInterval = 2;
@@ -69,7 +69,7 @@ void DatabaseLink::Request(const QJsonObject& request, const QString& token, Ans
     if (body["op"] == "write" && !body.contains("receipt"))
         body["receipt"] = client_id_ + QString::number(last_id_);
     const qsizetype bytes = Encode(body).size();
-    if (bytes > kMaxFrameBytes)
+    if (bytes > kMaxBytesInFlight)
         return Refuse(database_error::kTooLarge, "the write is too large", std::move(answer));
     pending_.push_back(
         {last_id_, std::move(body), bytes, token, std::move(answer), now_ + Database::kPatience});
@@ -163,10 +163,11 @@ void DatabaseLink::SendRequests() {
     const QString token = all_sent ? Token : pending_[in_flight_].token;
     QJsonArray requests;
     qsizetype bytes = 0;
+    for (std::size_t i = 0; i < in_flight_; ++i) bytes += pending_[i].bytes;
     for (; in_flight_ < std::min(pending_.size(), kMaxInFlight); ++in_flight_) {
         Pending& next = pending_[in_flight_];
         bytes += next.bytes;
-        if (next.token != token || bytes > kMaxFrameBytes) break;
+        if (next.token != token || bytes > kMaxBytesInFlight) break;
         if (!std::exchange(next.was_sent, true)) next.expires = now_ + Database::kPatience;
         next.request["deadline"] = ServerTime() + Milliseconds(next.expires - now_ - kDeadlineMargin);
         requests.append(next.request);

@@ -11,6 +11,7 @@ namespace json = boost::json;
 namespace {
 
 constexpr std::size_t kMaxPositionBytes = 1024;
+constexpr std::size_t kMaxUnindexedBytes = 1024 * 1024;
 
 void Require(bool condition, const char* complaint) {
     if (!condition) throw Refusal(Refusal::kInvalid, complaint);
@@ -32,7 +33,7 @@ void VisitUnindexed(Tree& tree, const Query& query, const Tree::Visitor& visit) 
     std::size_t bytes = 0;
     tree.VisitByKey(query.path, {}, [&](Tree::Child child) {
         bytes += child.key.size() + child.bytes;
-        if (bytes > Tree::kMaxNodeBytes) throw Refusal(Refusal::kTooLarge, "this order has no index");
+        if (bytes > kMaxUnindexedBytes) throw Refusal(Refusal::kTooLarge, "this order has no index");
         std::string position = PositionOf(query, child);
         if (position >= query.span.from && (query.span.before.empty() || position < query.span.before)) {
             sorted.emplace(std::move(position), std::move(child));

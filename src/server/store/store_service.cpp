@@ -13,8 +13,10 @@ namespace json = boost::json;
 namespace {
 
 constexpr std::size_t kPageBytes = 256 * 1024;
-constexpr std::size_t kMaxJobsPerBatch = 256;
-constexpr std::size_t kMaxUnanswered = 128;
+// A frame weighs one, plus one for each request and for each `kBytesPerWeight`.
+constexpr std::size_t kBytesPerWeight = 16 * 1024;
+constexpr std::size_t kMaxWaitingWeight = 160;
+constexpr std::size_t kBatchWeight = 512;
 constexpr std::size_t kMaxListeners = 32;
 constexpr std::size_t kMaxFarewells = 8;
 constexpr std::size_t kMaxClientBytes = 64;
@@ -27,14 +29,11 @@ const json::array& RequestsOf(const std::optional<json::object>& frame) {
     return requests ? *requests : kNone;
 }
 
-// A frame counts even without requests, so that none can pile up for free.
-std::size_t WeightOf(const std::optional<json::object>& frame) { return RequestsOf(frame).size() + 1; }
-
 }  // namespace
 
 struct StoreService::Connection {
     const std::shared_ptr<Peer> peer;
-    std::atomic<std::size_t> unanswered = 0;
+    std::atomic<std::size_t> waiting_weight = 0;
 
     // For the database executor only.
     Actor actor{};
@@ -57,16 +56,17 @@ public:
     void OnFrame(std::string_view text) override {
         if (refused_) return;
         auto frame = DecodeFrame(text);
+        const std::size_t weight = 1 + RequestsOf(frame).size() + text.size() / kBytesPerWeight;
         refused_ = !frame || !std::ranges::all_of(RequestsOf(frame), &json::value::is_object) ||
-                   connection_->unanswered + WeightOf(frame) > kMaxUnanswered;
+                   connection_->waiting_weight + weight > kMaxWaitingWeight;
         if (refused_) return connection_->peer->Close();
 
         if (!frame->contains("requests")) {
             connection_->peer->Send(json::serialize(json::object{{"now", service_.clock_.Now()}}));
         }
         if (frame->empty()) return;
-        connection_->unanswered += WeightOf(frame);
-        service_.Submit({connection_, std::move(frame)});
+        connection_->waiting_weight += weight;
+        service_.Submit({connection_, std::move(frame), weight});
     }
 
 private:
@@ -112,9 +112,10 @@ void StoreService::ScheduleBatch() {
 void StoreService::RunBatch() {
     batch_posted_ = false;
     std::vector<Job> jobs;
-    for (; !jobs_.empty() && jobs.size() < kMaxJobsPerBatch; jobs_.pop_front()) {
+    for (std::size_t weight = 0; !jobs_.empty() && weight < kBatchWeight; jobs_.pop_front()) {
         jobs.push_back(std::move(jobs_.front()));
-        jobs.back().connection->unanswered -= WeightOf(jobs.back().frame);
+        jobs.back().connection->waiting_weight -= jobs.back().weight;
+        weight += jobs.back().weight;
     }
     if (!jobs_.empty()) ScheduleBatch();
 

@@ -26,6 +26,7 @@ private:
     struct Job {
         std::shared_ptr<Connection> connection;
         std::optional<boost::json::object> frame;
+        std::size_t weight = 0;
         std::string user_id{};
         bool token_refused = false;
     };
