@@ -172,7 +172,9 @@ void Store::Announce() {
     std::string message;
     for (const std::string& path : uncommitted_paths_) {
         message += path + '\n';
-        if (message.size() > kMaxAnnouncementBytes) sql_.Announce(std::exchange(message, {}));
+        if (message.size() < kMaxAnnouncementBytes) continue;
+        sql_.Announce(message);
+        message.clear();
     }
     if (!message.empty()) sql_.Announce(message);
 }
