@@ -6,5 +6,6 @@
 namespace koz::bench {
 
 extern const Command kRobots;
+extern const Command kRooms;
 
 }  // namespace koz::bench

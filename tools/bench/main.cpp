@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::array kCommands{
     &kRobots,
+    &kRooms,
 };
 
 constexpr Tool kTool{"koz-bench", "Prints a table and, last, its figures as one JSON line.", kCommands};

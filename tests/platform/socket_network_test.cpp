@@ -1,0 +1,189 @@
+#include "platform/socket_network.h"
+
+#include <gmock/gmock.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebSocket>
+#include <csignal>
+#include <list>
+
+#include "platform/room_client.h"
+#include "process/server_process.h"
+
+namespace koz {
+namespace {
+
+// The real clients against the real koz-server, on real time.
+class Sockets : public testing::Test {
+protected:
+    void Start(const std::string& settings = {}, const QString& ca_file = {}) {
+        server.emplace(folder.Path(), ServerProcess::kCheapAccounts + settings);
+        url = QString::fromStdString(server->Url());
+        network.emplace(ca_file);
+    }
+
+    void StartWithTls() {
+        const QString certificate = QString::fromStdString(folder.Path() / "certificate.pem");
+        const QString key = QString::fromStdString(folder.Path() / "key.pem");
+        QProcess openssl;
+        openssl.start("openssl",
+                      QString("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 "
+                              "-subj /CN=koz -addext subjectAltName=IP:127.0.0.1")
+                              .split(' ') +
+                          QStringList{"-keyout", key, "-out", certificate});
+        openssl.waitForFinished();
+        Start(QString("tls.certificate = %1\ntls.key = %2\n").arg(certificate, key).toStdString(),
+              certificate);
+    }
+
+    bool Until(const std::function<bool()>& done) {
+        QElapsedTimer total;
+        total.start();
+        for (qint64 stepped = 0; !done();) {
+            if (total.hasExpired(30'000) || HasFailure()) return false;
+            QEventLoop loop;
+            QTimer::singleShot(1, &loop, &QEventLoop::quit);
+            loop.exec();
+            const qint64 dt = total.elapsed() - stepped;
+            stepped += dt;
+            for (RoomClient& client : clients) client.Step(dt / 1000.0);
+        }
+        return true;
+    }
+
+    Result<HttpResponse> Fetch(Network& through, const HttpRequest& request) {
+        const auto call = through.Fetch(request);
+        std::optional<Result<HttpResponse>> result;
+        EXPECT_TRUE(Until([&] { return (result = call->Poll()).has_value(); }));
+        return result.value();
+    }
+
+    QString FailureOf(const HttpRequest& request) {
+        return Fetch(*network, request).failure.value_or(Failure{}).code;
+    }
+
+    LinkEvent::Kind FirstEvent(Network& through, const QString& address) {
+        const auto link = through.Open(address);
+        std::optional<LinkEvent> event;
+        EXPECT_TRUE(Until([&] { return (event = link->Poll()).has_value(); }));
+        return event.value().kind;
+    }
+
+    RoomLogin NewLogin(const QString& name) {
+        const QJsonObject form{{"email", name + "@koz.example"}, {"password", "long enough"}};
+        const HttpRequest request{.method = HttpRequest::Method::Post,
+                                  .url = url + "/accounts/create",
+                                  .content_type = "application/json",
+                                  .body = QJsonDocument(form).toJson(),
+                                  .has_credentials = true};
+        const QJsonDocument session = QJsonDocument::fromJson(Fetch(*network, request).value.body);
+        return {session["user_id"].toString(), session["token"].toString(), "1"};
+    }
+
+    RoomClient& Seat(const QString& name) {
+        RoomClient& client = clients.emplace_back(*network, url);
+        client.Connect(NewLogin(name));
+        EXPECT_TRUE(Until([&] { return client.IsReady(); }));
+        client.JoinOrCreateRoom("table", {.player_ttl_ms = 30000});
+        EXPECT_TRUE(Until([&] { return client.InRoom(); }));
+        return client;
+    }
+
+    TemporaryFolder folder;
+    std::optional<ServerProcess> server;
+    QString url;
+    std::optional<SocketNetwork> network;
+    std::list<RoomClient> clients;
+};
+
+TEST_F(Sockets, TwoPlayersShareARoomOverTlsUntilTheServerShutsDown) {
+    StartWithTls();
+    ASSERT_TRUE(url.startsWith("https://"));
+    RoomClient &ayse = Seat("ayse"), &can = Seat("can");
+
+    // What was sent before a disconnect still arrives.
+    ayse.SetRoomProperties({{"U1", "Ayşe"}});
+    ayse.Disconnect();
+    ASSERT_TRUE(Until([&] { return can.CurrentRoom().FindPlayer(1)->inactive; }));
+    EXPECT_EQ(can.CurrentRoom().properties["U1"], "Ayşe");
+    ASSERT_TRUE(ayse.ReconnectAndRejoin());
+    ASSERT_TRUE(Until([&] { return ayse.InRoom(); }));
+    EXPECT_NEAR(ayse.NetworkTime(), QDateTime::currentSecsSinceEpoch(), 10);
+
+    SocketNetwork distrustful;
+    EXPECT_FALSE(Fetch(distrustful, {.url = url + "/"}).Ok());
+    EXPECT_EQ(FirstEvent(distrustful, url + "/rooms"), LinkEvent::Kind::Closed);
+
+    EXPECT_EQ(server->Stop(SIGTERM), 0);
+    EXPECT_TRUE(Until([&] { return !ayse.IsConnected() && !can.IsConnected(); }));
+    EXPECT_EQ(FirstEvent(*network, url + "/rooms"), LinkEvent::Kind::Closed);
+}
+
+TEST_F(Sockets, HttpFailuresHaveTheirCodes) {
+    Start();
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    const QString muted = QString("http://127.0.0.1:%1/").arg(mute.serverPort());
+
+    EXPECT_EQ(Fetch(*network, {.url = url + "/nothing"}).value.status, 404);
+    EXPECT_EQ(FailureOf({.url = url + "/nothing", .max_response_bytes = 2}), network_failure::kTooLarge);
+    EXPECT_EQ(FailureOf({.url = muted, .timeout_seconds = 0.05}), network_failure::kTimeout);
+    EXPECT_EQ(FailureOf({.url = QString("http://127.0.0.1:1/")}), network_failure::kUnreachable);
+    EXPECT_EQ(FailureOf({.url = QString("file:///etc/hostname")}), network_failure::kInsecure);
+    EXPECT_EQ(FailureOf({.url = QString("http://koz.example/"), .has_credentials = true}),
+              network_failure::kInsecure);
+    EXPECT_TRUE(network->Open(QString("http://koz.example/rooms"))->Poll()) << "refused without any attempt";
+}
+
+TEST_F(Sockets, TheServerRefusesWhatIsMalformedOrTooLarge) {
+    Start();
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"\x16\x03 nonsense\r\n\r\n", "HTTP/1.1 400"},
+        {"POST /accounts/create HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n", "HTTP/1.1 413"},
+    };
+    for (const auto& [request, status] : cases) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server->Port());
+        socket.write(request);
+        ASSERT_TRUE(Until([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+        EXPECT_THAT(socket.readAll().toStdString(), testing::StartsWith(status));
+    }
+    RoomClient& client = Seat("ayse");
+    client.CallAll("Chat", {QString(2 * 1024 * 1024, 'x')});
+    EXPECT_TRUE(Until([&] { return !client.IsConnected(); }));
+}
+
+TEST_F(Sockets, AReaderThatFallsBehindIsDroppedAndTheRoomGoesOn) {
+    Start("limits.backlog_kb = 64\nlimits.frames_per_second = 100000\nlimits.silence_seconds = 600\n");
+    RoomClient& talker = Seat("talker");
+    const RoomLogin login = NewLogin("slow");
+    QWebSocket slow;
+    slow.open("ws" + url.mid(4) + "/rooms");
+    ASSERT_TRUE(Until([&] { return slow.isValid(); }));
+    QObject::connect(&slow, &QWebSocket::textMessageReceived, [&slow](const QString& frame) {
+        if (!frame.contains("welcome")) return;
+        slow.sendTextMessage(R"({"op":"join","room":"table","nickname":"slow","player":{}})");
+        // From here on nothing is taken from the socket.
+        QTcpSocket* socket = slow.findChild<QTcpSocket*>();
+        QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+        socket->setReadBufferSize(1);
+    });
+    slow.sendTextMessage(QString(R"({"op":"hello","user":"%1","token":"%2","version":"1"})")
+                             .arg(login.user_id, login.session_token));
+    ASSERT_TRUE(Until([&] { return talker.CurrentRoom().PlayerCount() == 2; }));
+
+    EXPECT_TRUE(Until([&] {
+        for (int call = 0; call < 10; ++call) talker.CallPlayer(2, "Chat", {QString(20000, 'x')});
+        return talker.CurrentRoom().FindPlayer(2)->inactive;
+    }));
+    EXPECT_TRUE(talker.InRoom());
+}
+
+}  // namespace
+}  // namespace koz

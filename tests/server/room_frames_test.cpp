@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "server/frame.h"
+#include "server/web_fixture.h"
+
+namespace koz::server {
+namespace {
+
+namespace json = boost::json;
+
+struct RecordingPeer final : Peer {
+    void Send(std::string frame) override { frames.push_back(std::move(frame)); }
+    void Close() override { closed = true; }
+    const std::string& Address() const override { return address; }
+
+    std::string address = "127.0.0.1";
+    std::vector<std::string> frames;
+    bool closed = false;
+};
+
+const std::vector<std::string> kSoundFrames = {
+    R"({"op":"join_or_create","room":"table","lobby":"ihale","scene":"IhaleOnline","max_players":4,"open":true,)"
+    R"("player_ttl":300,"empty_ttl":200,"properties":{"H":-1},"lobby_keys":["H"],"nickname":"a","player":{}})",
+    R"({"op":"room_set","set":{"H":0,"st":1.5e3,"X0":"\u00e7","T":null},"expect":{"H":-1}})",
+    R"({"op":"player_set","set":{"R":1},"expect":{"R":null}})",
+    R"({"op":"call","name":"Chat","arguments":["selam",false],"to":1})",
+    R"({"op":"settings","open":true,"visible":false,"empty_ttl":30000})",
+    R"({"op":"join_lobby","lobby":"ihale"})",
+    R"({"op":"join_random","lobby":"ihale","nickname":"a","player":{"R":0}})",
+    R"({"op":"rejoin","room":"table"})",
+    R"({"op":"ping","sent":12})",
+    R"({"op":"leave"})",
+};
+
+class RoomFrames : public WebFixture {
+protected:
+    struct Client {
+        std::shared_ptr<RecordingPeer> peer = std::make_shared<RecordingPeer>();
+        std::unique_ptr<Channel> channel{};
+    };
+
+    std::string Hello(const std::string& name) {
+        const json::object session =
+            Post("/accounts/create", {{"email", name + "@koz.example"}, {"password", "long enough"}});
+        return serialize(json::object{{"op", "hello"},
+                                      {"user", session.at("user_id")},
+                                      {"token", session.at("token")},
+                                      {"version", "1"}});
+    }
+
+    Client Open(const std::vector<std::string>& frames) {
+        Client client;
+        client.channel = backend->Open("/rooms", client.peer);
+        for (const std::string& frame : frames) {
+            client.channel->OnFrame(frame);
+            executor.Drain();
+        }
+        return client;
+    }
+};
+
+TEST(FrameDecoder, AcceptsOnlyAnObjectWithinTheLimits) {
+    const auto nested = [](std::size_t depth) {
+        return R"({"a":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    EXPECT_TRUE(DecodeFrame(nested(kMaxFrameNesting)));
+    EXPECT_EQ(IntegerField(*DecodeFrame(R"({"a":9007199254740993})"), "a"), 9007199254740993);
+    const std::vector<std::string> refused = {"",
+                                              "[]",
+                                              "{}{}",
+                                              "{\"a\":\"\xff\"}",
+                                              nested(kMaxFrameNesting + 1),
+                                              nested(100'000),
+                                              R"({"a":")" + std::string(kMaxFrameBytes, 'x') + R"("})"};
+    for (const std::string& text : refused) EXPECT_FALSE(DecodeFrame(text)) << text.substr(0, 20);
+}
+
+TEST_F(RoomFrames, AMalformedFrameEndsOnlyItsOwnConnection) {
+    const std::string hello = Hello("mallory");
+    const std::string& join = kSoundFrames[0];
+    const Client bystander = Open({Hello("ayse"), join});
+    const std::vector<std::vector<std::string>> conversations = {
+        {join},
+        {R"({"op":"ping"})"},
+        {hello, hello},
+        {hello, "not json"},
+        {hello, R"({"op":"explode"})"},
+        {hello, R"({"op":"join","room":7})"},
+        {hello, R"({"op":"rejoin","room":")" + std::string(1000, 'x') + R"("})"},
+        {hello, join, R"({"op":"room_set","set":[]})"},
+    };
+    for (const auto& frames : conversations) {
+        const Client client = Open(frames);
+        EXPECT_TRUE(client.peer->closed) << frames.back();
+        EXPECT_THAT(client.peer->frames.back(), testing::HasSubstr("malformed"));
+    }
+    EXPECT_FALSE(bystander.peer->closed);
+}
+
+TEST_F(RoomFrames, APlayerCannotWriteOrCallInAnothersName) {
+    const Client ayse = Open({Hello("ayse"), kSoundFrames[0]});
+    const Client mallory = Open({Hello("mallory"), kSoundFrames[0],
+                                 R"({"op":"player_set","number":1,"set":{"R":3},"expect":{}})",
+                                 R"({"op":"call","from":1,"name":"KickUser","arguments":[]})"});
+    const auto& heard = ayse.peer->frames;
+    EXPECT_EQ(IntegerField(*DecodeFrame(heard[heard.size() - 2]), "number"), 2);
+    EXPECT_EQ(IntegerField(*DecodeFrame(heard.back()), "from"), 2);
+}
+
+TEST_F(RoomFrames, AConnectionMayEndWhileItsSessionIsChecked) {
+    const std::string hello = Hello("ayse");
+    Client client = Open({});
+    client.channel->OnFrame(hello);
+    client.channel.reset();
+    executor.Drain();
+    EXPECT_THAT(client.peer->frames, testing::IsEmpty());
+}
+
+std::string Mutate(std::string frame, std::mt19937& random) {
+    const std::vector<std::string> pieces = {
+        "null",    "[", "{}", "\"", "-", "1e999", "18446744073709551615", "-9223372036854775808",
+        "\\ud800", ","};
+    const std::string& piece = pieces[random() % pieces.size()];
+    const std::size_t at = random() % frame.size();
+    switch (random() % 4) {
+        case 0: frame[at] = static_cast<char>(random()); return frame;
+        case 1: return frame.erase(at, random() % 8);
+        case 2: return frame.insert(at, piece);
+        default:  // One value for another keeps the frame JSON, and so gets past the decoder.
+            const std::size_t value = frame.find(':', at);
+            if (value == frame.npos) return frame;
+            return frame.replace(value + 1, frame.find_first_of(",}", value) - value - 1, piece);
+    }
+}
+
+TEST_F(RoomFrames, SurviveMutatedFramesInAnyOrder) {
+    const std::vector<std::string> hellos = {Hello("a"), Hello("b"), Hello("c")};
+    std::vector<Client> clients(6);
+    std::mt19937 random(1);
+    int room_changes = 0;
+    for (int round = 0; round < 30'000; ++round) {
+        Client& client = clients[random() % clients.size()];
+        if (!client.channel || client.peer->closed) client = Open({hellos[random() % hellos.size()]});
+        const std::string& frame = kSoundFrames[random() % kSoundFrames.size()];
+        client.channel->OnFrame(random() % 3 ? frame : Mutate(frame, random));
+        clock.Advance(Backend::kTickInterval);
+        backend->Tick();
+        for (const std::string& sent : std::exchange(client.peer->frames, {})) {
+            ASSERT_TRUE(DecodeFrame(sent)) << sent;
+            room_changes += sent.starts_with(R"({"op":"room_set")");
+        }
+    }
+    EXPECT_GT(room_changes, 100) << "the run must reach the rooms";
+}
+
+}  // namespace
+}  // namespace koz::server
