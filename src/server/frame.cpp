@@ -3,8 +3,34 @@
 #include <boost/json/parse.hpp>
 
 namespace koz::server {
+namespace {
 
 namespace json = boost::json;
+
+constexpr std::string_view kReplacementEscape = "\\ufffd";
+
+// Whether the text starts with the escape of a surrogate whose second hex digit is one of these.
+bool StartsWithSurrogate(std::string_view text, std::string_view digits) {
+    return text.size() >= kReplacementEscape.size() && text.starts_with("\\ud") &&
+           digits.find(text[3]) != digits.npos;
+}
+
+// The game shortens names by 16-bit units, which can cut an emoji in half. That must not cost the connection.
+std::string ReplaceLoneSurrogates(std::string_view text) {
+    constexpr std::size_t kEscape = kReplacementEscape.size();
+    std::string mended(text);
+    for (std::size_t at = text.find('\\'); at != text.npos; at = text.find('\\', at + 2)) {
+        const std::string_view rest = text.substr(at);
+        if (StartsWithSurrogate(rest, "89ab") && StartsWithSurrogate(rest.substr(kEscape), "cdef")) {
+            at += kEscape;
+        } else if (StartsWithSurrogate(rest, "89abcdef")) {
+            mended.replace(at, kEscape, kReplacementEscape);
+        }
+    }
+    return mended;
+}
+
+}  // namespace
 
 std::optional<json::object> DecodeFrame(std::string_view text, std::size_t max_bytes) {
     if (text.size() > max_bytes) return std::nullopt;
@@ -12,6 +38,7 @@ std::optional<json::object> DecodeFrame(std::string_view text, std::size_t max_b
     options.max_depth = kMaxFrameNesting;
     json::error_code error;
     json::value value = json::parse(text, error, {}, options);
+    if (error) value = json::parse(ReplaceLoneSurrogates(text), error, {}, options);
     if (error || !value.is_object()) return std::nullopt;
     return std::move(value.get_object());
 }

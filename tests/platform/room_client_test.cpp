@@ -184,6 +184,14 @@ TEST_F(Rooms, PlayerPropertiesTravelWithThePlayer) {
     EXPECT_EQ(can.rooms.LocalPlayer().properties["C"], 7);
 }
 
+TEST_F(Rooms, ANicknameCutInsideAnEmojiStillEnters) {
+    Player& ayse = Connect("ayse");
+    ayse.rooms.SetNickname(QString("Ayşe\U0001F600").chopped(1) + ".");
+    ayse.rooms.CreateRoom("table", options);
+    Run();
+    EXPECT_TRUE(ayse.rooms.InRoom());
+}
+
 TEST_F(Rooms, ACallReachesItsTargetWithItsSender) {
     Player &ayse = Seat("ayse"), &can = Seat("can"), &efe = Seat("efe");
     ayse.rooms.CallPlayer(can.rooms.LocalPlayer().number, "Kick", {1});

@@ -23,7 +23,7 @@ struct RecordingPeer final : Peer {
 const std::vector<std::string> kSoundFrames = {
     R"({"op":"join_or_create","room":"table","lobby":"ihale","scene":"IhaleOnline","max_players":4,"open":true,)"
     R"("player_ttl":300,"empty_ttl":200,"properties":{"H":-1},"lobby_keys":["H"],"nickname":"a","player":{}})",
-    R"({"op":"room_set","set":{"H":0,"st":1.5e3,"X0":"\u00e7","T":null},"expect":{"H":-1}})",
+    R"({"op":"room_set","set":{"H":0,"st":1.5e3,"X0":"\u00e7","T":null},"expect":{"T":null}})",
     R"({"op":"player_set","set":{"R":1},"expect":{"R":null}})",
     R"({"op":"call","name":"Chat","arguments":["selam",false],"to":1})",
     R"({"op":"settings","open":true,"visible":false,"empty_ttl":30000})",
@@ -75,6 +75,12 @@ TEST(FrameDecoder, AcceptsOnlyAnObjectWithinTheLimits) {
                                               nested(100'000),
                                               R"({"a":")" + std::string(kMaxFrameBytes, 'x') + R"("})"};
     for (const std::string& text : refused) EXPECT_FALSE(DecodeFrame(text)) << text.substr(0, 20);
+}
+
+TEST(FrameDecoder, ReplacesHalfOfACharacter) {
+    const auto frame = DecodeFrame(R"({"a":"\ud83d. \ude00 \ud83d\ude00 \\ud83d \ud83d"})");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(TextField(*frame, "a"), "\uFFFD. \uFFFD \U0001F600 \\ud83d \uFFFD");
 }
 
 TEST_F(RoomFrames, AMalformedFrameEndsOnlyItsOwnConnection) {
