@@ -7,5 +7,6 @@ namespace koz::bench {
 
 extern const Command kRobots;
 extern const Command kRooms;
+extern const Command kStore;
 
 }  // namespace koz::bench

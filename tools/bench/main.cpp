@@ -8,6 +8,7 @@ namespace {
 constexpr std::array kCommands{
     &kRobots,
     &kRooms,
+    &kStore,
 };
 
 constexpr Tool kTool{"koz-bench", "Prints a table and, last, its figures as one JSON line.", kCommands};

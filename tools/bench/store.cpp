@@ -1,0 +1,177 @@
+#include <boost/json.hpp>
+#include <numeric>
+#include <random>
+
+#include "bench/commands.h"
+#include "bench/report.h"
+#include "bench/wire.h"
+#include "process/server_process.h"
+#include "server/store/store.h"
+
+namespace koz::bench {
+namespace {
+
+namespace json = boost::json;
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr int kClients = 100;
+constexpr int kWindowUsers = 100;
+constexpr int kQueries = 300;
+constexpr int kUsersPerCommit = 10'000;
+constexpr int kLowestBalance = 5000;
+constexpr int kFloorCommits = 200;
+
+double SecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
+// Every user gets another balance, in random order, so a window's records lie all over the table.
+void AddUsers(const std::string& database, int users) {
+    const server::SystemClock clock;
+    server::Sql sql(database);
+    server::Store store(sql, clock);
+    if (store.Read({.is_administrator = true}, {.path = {"userlist"}, .limit = 1}, 1)["children"] !=
+        json::array()) {
+        throw std::runtime_error("the database already has users; give the run an empty one");
+    }
+    std::vector<int> balances(users);
+    std::iota(balances.begin(), balances.end(), kLowestBalance);
+    std::ranges::shuffle(balances, std::mt19937());
+    for (int first = 0; first < users; first += kUsersPerCommit) {
+        store.Batch([&] {
+            for (int i = first; i < std::min(users, first + kUsersPerCommit); ++i) {
+                const std::string id = "user" + std::to_string(i);
+                store.Set("userlist/" + id, {{"fir_ids", id},
+                                             {"name", "Oyuncu " + std::to_string(i)},
+                                             {"coin", balances[i]},
+                                             {"fcb_coin", -balances[i]},
+                                             {"lastlogin", clock.Now()}});
+            }
+        });
+    }
+}
+
+// What the database manages with no server in front and a commit for every write.
+double BareCommitsPerSecond(const std::string& database) {
+    server::Sql sql(database);
+    sql.Execute("CREATE TABLE bare_commits (number BIGINT)");
+    const auto start = Stopwatch::now();
+    for (int i = 0; i < kFloorCommits; ++i) sql.Execute("INSERT INTO bare_commits VALUES (?)", {i});
+    const double rate = kFloorCommits / SecondsSince(start);
+    sql.Execute("DROP TABLE bare_commits");
+    return rate;
+}
+
+asio::awaitable<json::object> Ask(Wire& wire, const Account& account, json::object request) {
+    json::object frame;
+    frame["token"] = account.token;
+    frame["requests"].emplace_array().emplace_back(std::move(request));
+    co_await wire.Send(json::serialize(frame));
+    json::object answer = json::parse(co_await wire.Receive()).as_object();
+    if (answer.contains("error")) throw std::runtime_error("the server refused: " + json::serialize(answer));
+    co_return answer;
+}
+
+json::object ReadOf(const std::string& path) { return {{"op", "read"}, {"path", path}}; }
+
+json::object RaiseOf(const std::string& path, const json::value& balance) {
+    const std::int64_t raised = (balance.is_null() ? 0 : balance.as_int64()) + 1;
+    return {{"op", "write"},
+            {"expect", {{path, balance}}},
+            {"set", {{path, raised}}},
+            {"receipt", std::to_string(Stopwatch::now().time_since_epoch().count())},
+            {"retriable", true}};
+}
+
+json::object WindowOf(int poorest) {
+    json::object request = ReadOf("userlist");
+    request["order_by"] = "fcb_coin";
+    request["start"] = 1 - poorest - kWindowUsers;
+    request["end"] = -poorest;
+    return request;
+}
+
+// Changes one player's coins as the game does, one transaction after another: read, then write if unchanged.
+asio::awaitable<void> ChangeCoins(asio::io_context& io, int port, Account account, Stopwatch::time_point end,
+                                  std::vector<double>& times_ms) {
+    Wire wire(io);
+    co_await wire.Open(port, "/db");
+    const std::string path = "userlist/" + account.user_id + "/coin";
+    while (Stopwatch::now() < end) {
+        const auto start = Stopwatch::now();
+        json::object found = co_await Ask(wire, account, ReadOf(path));
+        co_await Ask(wire, account, RaiseOf(path, found["value"]));
+        times_ms.push_back(SecondsSince(start) * 1000);
+    }
+}
+
+asio::awaitable<void> QueryWindows(asio::io_context& io, int port, Account administrator, int users,
+                                   std::vector<double>& times_ms) {
+    Wire wire(io);
+    co_await wire.Open(port, "/db");
+    std::mt19937 random;
+    std::uniform_int_distribution poorest(kLowestBalance, kLowestBalance + users - kWindowUsers);
+    for (int i = 0; i < kQueries; ++i) {
+        const auto start = Stopwatch::now();
+        json::object window = co_await Ask(wire, administrator, WindowOf(poorest(random)));
+        times_ms.push_back(SecondsSince(start) * 1000);
+        if (window["children"].as_array().size() != kWindowUsers)
+            throw std::runtime_error("a window is incomplete");
+    }
+}
+
+void Describe(options::options_description& description) {
+    AddCount(description, "users", 10'000, "user records in the database");
+    AddCount(description, "seconds", 5, "how long the coins change");
+    description.add_options()("database", options::value<std::string>()->value_name("URL"),
+                              "an empty PostgreSQL database in place of SQLite");
+}
+
+void Measure(const options::variables_map& arguments) {
+    const int users = arguments["users"].as<int>();
+    if (users < kWindowUsers)
+        throw options::error("--users must be at least " + std::to_string(kWindowUsers));
+    const TemporaryFolder folder;
+    const std::string database = arguments.contains("database") ? arguments["database"].as<std::string>()
+                                                                : (folder.Path() / "koz.sqlite").string();
+    AddUsers(database, users);
+    const double floor = BareCommitsPerSecond(database);
+
+    const std::string settings =
+        ServerProcess::kCheapAccounts + ("limits.frames_per_second = 1000000\ndatabase = " + database);
+    const Account administrator =
+        CreateAccount(ServerProcess(folder.Path(), settings).Port(), "administrator");
+    const ServerProcess server(folder.Path(), settings + "\nadministrator = " + administrator.user_id);
+    std::vector<Account> players;
+    for (int i = 0; i < kClients; ++i)
+        players.push_back(CreateAccount(server.Port(), "player" + std::to_string(i)));
+
+    asio::io_context io;
+    std::vector<double> query_ms;
+    Spawn(io, QueryWindows(io, server.Port(), administrator, users, query_ms));
+    io.run();
+
+    io.restart();
+    std::vector<double> transaction_ms;
+    const auto start = Stopwatch::now();
+    const auto end = start + std::chrono::seconds(arguments["seconds"].as<int>());
+    for (const Account& player : players)
+        Spawn(io, ChangeCoins(io, server.Port(), player, end, transaction_ms));
+    io.run();
+    const double rate = static_cast<double>(transaction_ms.size()) / SecondsSince(start);
+
+    Report report;
+    report.Add("users", users, "records in the database");
+    report.Add("tx_per_s", rate, "durable coin transactions from 100 clients");
+    report.Add("tx_p99_ms", Percentile(transaction_ms, 0.99), "one transaction: its read and its write");
+    report.Add("floor_tx_per_s", floor, "the bare database, committing one row at a time");
+    report.Add("query_ms", Percentile(query_ms, 0.5), "a ranking window of 100 users, median");
+    report.Print();
+}
+
+}  // namespace
+
+const Command kStore{"store", "coin transactions and ranking queries against the real server", Describe,
+                     Measure};
+
+}  // namespace koz::bench
