@@ -71,7 +71,8 @@ void Stage::FitToWindow() {
 Object& Stage::Wrap(QQuickItem* item, bool in_world) {
     auto* object = new Object(engine_, item, in_world);
     objects_.insert(item, object);
-    QObject::connect(object, &QObject::destroyed, [this, item] { objects_.remove(item); });
+    // Qt deletes a repeater's items later, which may be after the stage has gone.
+    QObject::connect(object, &QObject::destroyed, qml_.get(), [this, item] { objects_.remove(item); });
     return *object;
 }
 

@@ -1,7 +1,7 @@
 import QtQuick
 
 // Filled from the left to `value`, 0 to 1.
-Rectangle {
+Plate {
     property real value: 0
     property alias fill: filled.color
 
@@ -9,7 +9,7 @@ Rectangle {
     radius: height / 2
     color: Theme.line
 
-    Rectangle {
+    Plate {
         id: filled
         width: parent.width * Math.max(0, Math.min(1, parent.value))
         height: parent.height

@@ -10,6 +10,7 @@ T.Button {
     property string sprite
     property int size: Theme.body + 1
     property real spriteSize: 24
+    property real spriteLift: 0  // Makes room for a child under the picture.
     property real radius: caption.text === "" ? height / 2 : Theme.radius
     readonly property bool primary: kind === "primary"
 
@@ -20,19 +21,20 @@ T.Button {
     hoverEnabled: false
     opacity: enabled ? 1 : Theme.disabled
 
-    Rectangle {
+    Plate {
         anchors { fill: parent; margins: button.down ? 1.5 : 0 }
         radius: button.radius
         readonly property color face: button.primary ? Theme.gold : button.kind === "secondary" ? Theme.raised
                                     : button.kind === "flat" ? "transparent" : Theme[button.kind]
         color: button.down ? Qt.tint(face, button.primary ? "#30000000" : "#30FFFFFF") : face
-        border { color: button.primary ? Theme.goldLight : Theme.line; width: button.kind === "flat" ? 0 : 1 }
+        border { color: Theme.line; width: button.primary || button.kind === "flat" ? 0 : 1 }
+        gradient: button.primary && !button.down ? Theme.gilt : null
     }
     Picture {
         visible: button.sprite !== ""
         sprite: button.sprite
         x: (button.width - caption.width - button.iconRoom) / 2
-        y: (button.height - height) / 2
+        y: (button.height - height) / 2 - button.spriteLift
         width: button.spriteSize
         height: width
     }

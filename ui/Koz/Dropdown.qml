@@ -32,7 +32,7 @@ T.AbstractButton {
     onVisibleChanged: close()
     onClicked: sheet = Qt.createComponent("DropdownSheet.qml").createObject(canvas(), { dropdown: dropdown })
 
-    Rectangle {
+    Plate {
         anchors.fill: parent
         radius: Theme.radius
         color: dropdown.down ? Theme.line : Theme.raised

@@ -1,6 +1,6 @@
 import QtQuick
 
-Rectangle {
+Plate {
     color: Theme.panel
     radius: Theme.panelRadius
     border { color: Theme.line; width: 1 }

@@ -19,7 +19,7 @@ T.Slider {
         height: 6
         value: slider.position
     }
-    handle: Rectangle {
+    handle: Plate {
         x: slider.position * (slider.width - width)
         y: (slider.height - height) / 2
         width: 22

@@ -19,7 +19,7 @@ T.TextField {
     // A cursor that does not blink lets an idle screen stay undrawn.
     cursorDelegate: Rectangle { visible: field.activeFocus; width: 1.5; color: Theme.gold }
 
-    background: Rectangle {
+    background: Plate {
         radius: Theme.radius
         color: "#59000000"
         border { color: field.activeFocus ? Theme.gold : Theme.line; width: 1 }

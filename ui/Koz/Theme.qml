@@ -11,8 +11,12 @@ QtObject {
     readonly property color muted: "#A9C2B4"
     readonly property color danger: "#C8423D"
     readonly property color success: "#2E9E62"
+    readonly property Gradient gilt: Gradient {
+        GradientStop { position: 0; color: "#F5D582" }
+        GradientStop { position: 1; color: "#DDAC43" }
+    }
 
-    readonly property color panel: "#F50A1F18"  // Dialogs and sheets.
+    readonly property color panel: "#FB0A1F18"  // Dialogs and sheets.
     readonly property color glass: "#B3061711"  // What lies on the felt.
     readonly property color raised: "#1AFFFFFF"  // Rows and controls on a panel.
     readonly property color line: "#2EFFFFFF"

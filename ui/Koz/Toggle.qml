@@ -14,7 +14,7 @@ T.AbstractButton {
     opacity: enabled ? (down ? 0.8 : 1) : Theme.disabled
     onToggled: edited()
 
-    indicator: Rectangle {
+    indicator: Plate {
         x: (toggle.width - width) / 2
         y: (toggle.height - height) / 2
         width: 48
@@ -22,6 +22,6 @@ T.AbstractButton {
         radius: 14
         color: toggle.checked ? Theme.goldDark : Theme.line
 
-        Rectangle { x: toggle.checked ? 23 : 3; y: 3; width: 22; height: 22; radius: 11; color: Theme.ivory }
+        Plate { x: toggle.checked ? 23 : 3; y: 3; width: 22; height: 22; radius: 11; color: Theme.ivory }
     }
 }
