@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/robot/bid.h"
+
+namespace koz {
+
+class GameControllerOnline;
+
+// The move of a seat whose time is up. A robot chooses for robots and for disconnected players; anybody else
+// passes or plays low. Working one out changes nothing, and every client comes to the same.
+class ForcedMoves {
+public:
+    explicit ForcedMoves(GameControllerOnline& table) : table_(table) {}
+
+    int Bid(int seat) const;
+    int Trump(int seat) const { return RobotThink(seat).trump; }
+    Cards Burial(int seat) const { return RobotThink(seat).buried; }
+    std::optional<MyCard> Card(int seat) const;
+
+private:
+    bool RobotChooses(int seat) const;
+    RobotBid RobotThink(int seat) const;
+
+    GameControllerOnline& table_;
+};
+
+}  // namespace koz
