@@ -8,6 +8,7 @@ namespace koz::sim {
 namespace {
 
 constexpr std::array kCommands{
+    &kOffline,
     &kScript,
 };
 

@@ -1,0 +1,227 @@
+#include "table/hand_layout.h"
+
+#include "engine/engine.h"
+#include "table/card_properties.h"
+#include "table/game_context.h"
+
+namespace koz {
+namespace {
+
+constexpr auto kCardTag = "MyCardTag";
+constexpr double kHeight = kCardSize.height();
+constexpr double kDealSeconds = 1;
+constexpr double kOpenSeconds = 0.3;
+constexpr int kFrontRowOrder = 31;
+
+constexpr double kOtherHandsMargin = 0.2;
+constexpr double kFrontRowHeight = kHeight / 1.88;
+constexpr std::array kSideRowHeights{kHeight, kHeight / 1.6};
+constexpr double kTableCentreY = 2;
+constexpr double kOpenTopFanY = 0.9;
+constexpr double kNullCardStep = 0.3;
+
+}  // namespace
+
+QString NullCardName(int number) { return "Null" + QString::number(number); }
+
+GetUserCard::GetUserCard(Object& object, int slot_one) : Component(object), slot_one_(slot_one) {}
+
+void GetUserCard::Awake() { table_ = GetComponent<GameContext>(); }
+
+GetUserCard::Side GetUserCard::SideOf(int seat) const {
+    const int position = table_->State().PositionOf(seat);
+    return position == table_->MyRules.TotalUserCount - 1 ? Side::Left : Side(position);
+}
+
+Cards GetUserCard::SortedCards(int seat) const {
+    Cards cards = table_->AllUsers.AllUser.at(seat).UserCardList;
+    std::ranges::sort(cards, {}, [](const MyCard& card) { return std::pair(card.Type, card.Value); });
+    return cards;
+}
+
+TableCard* GetUserCard::CardOf(const MyCard& card) const {
+    TableCard* found = cards_.at(card.IMG);
+    return found && !found->IsDestroyed() && found->User == card.UserId ? found : nullptr;
+}
+
+TableCard* GetUserCard::CardNamed(const QString& name) const {
+    const std::optional<MyCard> card = ParseCardObjectName(name);
+    return card ? CardOf(*card) : nullptr;
+}
+
+std::vector<TableCard*> GetUserCard::HandOf(int seat) const {
+    std::vector<TableCard*> hand;
+    for (const MyCard& card : SortedCards(seat)) {
+        if (TableCard* found = CardOf(card)) hand.push_back(found);
+    }
+    return hand;
+}
+
+bool GetUserCard::IsOnScreen(int seat) const { return hands_.at(seat).open || SideOf(seat) == Side::Bottom; }
+
+void GetUserCard::CardGeneratePos(int seat, bool begin_sound) {
+    if (seat == kEverySeat) {
+        DeleteAllUser();
+        table_->CP->ThrowModeGenerate();
+        table_->CP->GameCardPosGenerate(table_->MyRules.TotalUserCount);
+        for (int each = 0; each < table_->MyRules.TotalUserCount; ++each) CreateHand(each);
+    } else {
+        CreateHand(seat);
+    }
+    ReFirstPos(table_->State().local_seat, kDealSeconds, begin_sound);
+}
+
+void GetUserCard::DeleteAllUser() {
+    for (const Hand& hand : std::exchange(hands_, {})) {
+        if (hand.root) hand.root->Destroy();
+    }
+}
+
+Object& GetUserCard::CreateCard(const QString& name, const Sprite& face, int order, Object* parent) {
+    Object& object = GetEngine().Create(name, parent);
+    object.SetWorldSprite({.sprite = face, .size = kCardSize, .order = order, .shadow = true});
+    auto& motion = object.Add<MyDoTween>(*table_->CP, table_->Statics);
+    if (table_->MyRules.TotalUserCount < kMaxSeats) motion.SetUserPos();
+    return object;
+}
+
+void GetUserCard::CreateHand(int seat) {
+    Hand& hand = hands_.at(seat);
+    if (hand.root) hand.root->Destroy();
+    const Cards cards = SortedCards(seat);
+    const int size = std::ssize(cards);
+    const int first_row = std::min(slot_one_, size);
+    Object& root = GetEngine().Create("User" + QString::number(seat + 1));
+    hand = {.root = &root,
+            .rows = {&GetEngine().Create("Slot1", &root), &GetEngine().Create("Slot2", &root)},
+            .counts = {first_row, size - first_row}};
+
+    for (int i = 0; i < size; ++i) {
+        const MyCard& card = cards[i];
+        const int row = i < first_row ? 0 : 1;
+        const int order = i + (row == 0 ? first_row + 1 : kFrontRowOrder);
+        Object& object =
+            CreateCard(CardObjectName(card), table_->AllCardImg[card.IMG], order, hand.rows[row]);
+        object.SetTag(kCardTag);
+        cards_.at(card.IMG) = &object.Add<TableCard>(card, *object.GetComponent<MyDoTween>());
+        cards_[card.IMG]->Slot = row;
+    }
+    AssignHomes(seat);
+    PlaceHand(seat);
+}
+
+void GetUserCard::PlaceHand(int seat) {
+    const Hand& hand = hands_[seat];
+    const QPointF corner = GetEngine().GetScreen().TopRight();
+    const Side side = SideOf(seat);
+    if (side == Side::Bottom) {
+        const double scale = table_->Statics.CardViewScale;
+        hand.root->SetPosition({0, -corner.y() + kHeight * (1 - scale) / 2 + 0.2});
+        hand.rows[0]->SetPosition({0, kHeight});
+        hand.rows[1]->SetPosition({0, kFrontRowHeight * (2 - scale)});
+        for (TableCard* card : HandOf(seat)) card->GetObject().SetScale(scale);
+    } else if (side == Side::Top) {
+        hand.root->SetPosition({0, corner.y() - 0.1});
+        hand.rows[0]->SetPosition({0, kHeight});
+        hand.rows[1]->SetPosition({0, kFrontRowHeight});
+        // Far enough out that neither an edge nor a shadow shows.
+        for (TableCard* card : HandOf(seat)) card->GetObject().SetPosition({0, 0.3});
+    } else {
+        const int outwards = side == Side::Right ? 1 : -1;
+        hand.root->SetAngle(90 * outwards);
+        hand.root->SetPosition({(corner.x() + 1.5 * kHeight) * outwards, 0});
+        // Stacked level with the seat, from where a played card flies in.
+        for (TableCard* card : HandOf(seat)) card->GetObject().SetPosition({1.7 * outwards, kHeight / 2});
+    }
+}
+
+void GetUserCard::AssignHomes(int seat) {
+    const Side side = SideOf(seat);
+    const bool local = side == Side::Bottom;
+    const double width = kCardSize.width() * (local ? table_->Statics.CardViewScale : 1);
+    const double edge = GetEngine().GetScreen().TopRight().x() - (local ? 0 : kOtherHandsMargin);
+    std::array<int, 2> placed{};
+    for (TableCard* card : HandOf(seat)) {
+        const int row = card->Slot;
+        FanPose home = PoseInFan(placed[row]++, hands_[seat].counts[row], width, edge);
+        if (side == Side::Right || side == Side::Left) home = {{home.position.x(), kSideRowHeights[row]}};
+        card->FirstPos = home.position;
+        card->FirstRotation = home.angle;
+    }
+}
+
+void GetUserCard::ReFirstPos(int seat, double seconds, bool begin_sound) {
+    if (begin_sound) table_->CP->ShuffleCard();
+    for (TableCard* card : HandOf(seat)) {
+        // An older, slower motion would outlast this one and end at a stale home.
+        card->Motion.MyKill();
+        card->Motion.MyTweenRotateCustomStart(card->FirstRotation, seconds);
+        card->Motion.MyTweenCustomStartLocalNoSound(card->FirstPos, seconds);
+    }
+}
+
+void GetUserCard::LeaveRow(const TableCard& card) { --hands_.at(card.Seat()).counts.at(card.Slot); }
+
+void GetUserCard::ReTransform(int seat, double seconds) {
+    if (!IsOnScreen(seat)) return;
+    AssignHomes(seat);
+    ReFirstPos(seat, seconds, false);
+}
+
+void GetUserCard::OpenHand(int seat, double top_divisor) {
+    Hand& hand = hands_.at(seat);
+    if (IsOnScreen(seat)) return;
+    hand.open = true;
+    AssignHomes(seat);
+    ReFirstPos(seat, kOpenSeconds, true);
+    MakeRoomForOpenHand(table_->State().PositionOf(seat));
+
+    const QPointF hidden = hand.root->Position();
+    if (SideOf(seat) == Side::Top) {
+        hand.root->SetPosition({hidden.x(), hidden.y() / top_divisor});
+    } else if (table_->Statics.NewThrowPosition) {
+        hand.root->SetPosition({hidden.x() / 1.58, kTableCentreY});
+        hand.rows[1]->SetWorldPosition(hand.rows[1]->WorldPosition() -
+                                       QPointF(std::copysign(0.04, hidden.x()), 0));
+    } else {
+        hand.root->SetPosition({hidden.x() / 1.55, kTableCentreY});
+    }
+}
+
+void GetUserCard::MakeRoomForOpenHand(int position) {
+    CardProperties& spots = *table_->CP;
+    const Side side = Side(position);
+    if (side == Side::Top) spots.SetCP_Y(kOpenTopFanY);
+    if (!table_->Statics.NewThrowPosition) return;
+    if (side == Side::Right) spots.SetCP_XP2();
+    if (side == Side::Left) spots.SetCP_XP4();
+}
+
+Object& GetUserCard::AddCard(const MyCard& card, int sort) {
+    Object& object = CreateCard(CardObjectName(card), table_->AllCardImg[card.IMG], sort + 1, nullptr);
+    object.SetPosition({ExchangeLeft + (sort - 1) * ExchangeStep, kTableCentreY});
+    object.SetParent(GetMyUser(card.UserId - 1));
+    return object;
+}
+
+void GetUserCard::CreateNullCard() {
+    DeleteNullCard();
+    for (int number = 1; number <= kExchangeSize; ++number) {
+        Object& object = CreateCard(NullCardName(number), kCardBack, number + 1, nullptr);
+        object.SetPosition({(number - 2) * kNullCardStep, kTableCentreY});
+        null_cards_.push_back(&object);
+    }
+}
+
+void GetUserCard::DeleteNullCard() {
+    for (Object* object : std::exchange(null_cards_, {})) {
+        if (object) object->Destroy();
+    }
+}
+
+void GetUserCard::ChangeAllCardImage() {
+    for (Object* object : GetEngine().FindTagged(kCardTag))
+        object->SetSprite(table_->AllCardImg[object->GetComponent<TableCard>()->UId]);
+}
+
+}  // namespace koz

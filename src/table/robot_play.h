@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/robot_turn.h"
+#include "engine/component.h"
+
+namespace koz {
+
+class GameContext;
+class TableCard;
+
+// The robots of a table. Offline they take their turns; online they only say what they would do.
+class RobotPlay : public Component {
+public:
+    using Component::Component;
+
+    // Weighs the seat's hand and marks the cards that it would bury. `deck_text` is for error reports.
+    RobotBid GetThinkGenerate(int seat, bool online, const QString& deck_text = {});
+    Event<int, RobotBid> BidMade;  // With the seat.
+
+    // Leads or follows for the seat: calls `play` with its card once the last card has landed.
+    void Choose(int seat, std::function<void(TableCard&)> play);
+    // The name of the card that it would lead or follow with.
+    QString ChooseOnline(int seat);
+
+private:
+    void Awake() override;
+    Routine TweenObj(TableCard* card, std::function<void(TableCard&)> play);
+
+    GameContext* table_ = nullptr;
+};
+
+}  // namespace koz

@@ -1,0 +1,13 @@
+import QtQuick
+import Koz
+
+// A canvas that knows where the cards lie.
+UiCanvas {
+    property real cameraHalfHeight: 5
+    // Canvas units in one unit of the world.
+    readonly property real unit: height / (2 * cameraHalfHeight)
+    // The middle of the strip above the local hand that holds its seat and the lower corners.
+    readonly property real ownRow: height - 3.65 * unit - 42
+
+    function worldY(y) { return height / 2 - y * unit }
+}

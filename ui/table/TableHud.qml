@@ -1,0 +1,63 @@
+import QtQuick
+import Koz
+
+// What lies on the felt of every table: the seats, the corner icons and the questions of the bidding.
+TableCanvas {
+    id: hud
+
+    property int seats: 4
+    property bool everyoneBids: false
+
+    component SideSeat: Seat {
+        upright: true
+        y: open ? parent.worldY(0) : parent.worldY(2.45) - height / 2
+    }
+    // Room between the screen's edge and a seat at the side.
+    readonly property real sideMargin: Math.max(3, Math.min(24, (width / 2 - 1.7 * unit - 64) / 2))
+
+    objectName: "TableHud"
+
+    Seat { number: 1; arrowName: "BottomArrow"; x: (hud.width - width) / 2; y: hud.ownRow - height / 2 }
+    SideSeat { number: 2; arrowName: "RightArrow"; x: hud.width - width - hud.sideMargin }
+    // At a table of three the third seat is the one on the left.
+    Seat {
+        number: 3
+        arrowName: "TopArrow"
+        upright: hud.seats === 3
+        x: upright ? hud.sideMargin : (hud.width - width) / 2
+        y: upright ? hud.worldY(2.45) - height / 2 : open ? 3 : Math.max(8, hud.worldY(4.45) - height)
+    }
+    SideSeat { number: 4; arrowName: "LeftArrow"; visible: hud.seats === 4; x: hud.sideMargin }
+
+    CornerSlot {
+        objectName: "LeftUpCorner"
+        anchor: Qt.point(0, 1); pivot: anchor; at: Qt.point(8, -8)
+        TrumpTile {}
+    }
+    CornerSlot {
+        objectName: "RightUpCorner"
+        anchor: Qt.point(1, 1); pivot: anchor; at: Qt.point(-8, -8)
+        CornerButton { objectName: "PropertiesButton"; sprite: "icons/menu" }
+    }
+    CornerSlot {
+        objectName: "LeftDownCorner"
+        anchor: Qt.point(0, 1); pivot: Qt.point(0, 0.5); at: Qt.point(8, -hud.ownRow)
+        CornerButton { objectName: "PropertiesButton1"; sprite: "icons/history" }
+    }
+    CornerSlot {
+        objectName: "RightDownCorner"
+        anchor: Qt.point(1, 1); pivot: Qt.point(1, 0.5); at: Qt.point(-8, -hud.ownRow)
+        CornerButton { objectName: "ShowScoreTableButton"; sprite: "icons/score" }
+    }
+
+    BidPrompt { title: hud.everyoneBids ? "Kaç El Alırsınız?" : "İhale Sırası Sizde" }
+    KingPrompt {}
+    TrumpPrompt {}
+    Prompt {
+        id: exchange
+        title: "Gömülecek 4 Kartı Seçin"
+        width: 240
+
+        Button { objectName: "ChoiceTreeButton"; visible: false; width: exchange.innerWidth; text: "Göm"; kind: "primary" }
+    }
+}
