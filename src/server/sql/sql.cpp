@@ -82,7 +82,8 @@ private:
 }  // namespace
 
 struct Sql::Connection {
-    PGconn* Postgres() {
+    // SOCI does not export the type information that the sanitizer would check this cast against.
+    [[gnu::no_sanitize("vptr")]] PGconn* Postgres() {
         return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
     }
 
