@@ -36,6 +36,10 @@ struct MatchCoins {
 // Every change of the signed-in player's coins: match results, the daily gift and rewarded adverts.
 class CoinLedger {
 public:
+    static constexpr qint64 kLowBalance = 500;  // With less, a player can join no room.
+    static constexpr qint64 kAdvertReward = 1000;
+    static constexpr qint64 kLowBalanceReward = 2000;
+
     explicit CoinLedger(MyFireBaseAction& gateway) : gateway_(gateway) {}
 
     // Adds to the balance by a transaction. A gain that fails is tried again; a charge is not.
@@ -43,6 +47,8 @@ public:
     // The same, with an entry in the score log. Without `show_coin` the local balance is the caller's job.
     void RemoveCoin(const MatchCoins& coins, bool show_coin);
     void CheckDayGiftPoint(const QString& date, const QString& user_id);
+    // Adds to the local balance only, and shows the amount.
+    void ShowChange(qint64 delta) const;
 
     // Grants the coins promised for a rewarded advert, and starts the cool-down.
     void AdsWithCoin();

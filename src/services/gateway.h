@@ -9,6 +9,7 @@
 #include "services/menus.h"
 #include "services/remote_config.h"
 #include "services/user_record.h"
+#include "table/table_services.h"
 
 namespace koz {
 
@@ -31,12 +32,12 @@ struct CoolDownStatics {
     bool TimeOkey = false;      // The cool-down has run out.
     QDateTime NextStartedTime;  // When it ends; invalid while that is unknown.
     int NextMin = 30;
-    qint64 BeforeRewardedAdsCoinShow = 1000;  // The coins promised for the next advert.
+    qint64 BeforeRewardedAdsCoinShow = CoinLedger::kAdvertReward;  // Promised for the next advert.
 };
 
 // The game's gateway to its accounts and its database. It lives on the persistent object "MyGoogleAds",
 // knows who is signed in, and is made of one member for each duty.
-class MyFireBaseAction : public Component {
+class MyFireBaseAction : public Component, public RoomServiceExit, public TableErrorLog {
 public:
     static constexpr int MyVersion = 527;
     static constexpr auto MyDeviceType = "android";
@@ -69,6 +70,10 @@ public:
     QString MyFacebookUserId;
     bool is_sending_rewards = false;  // The web service has not confirmed an award yet.
 
+    Wait UntilReady() const {
+        return Until([this] { return IsOkDepency; });
+    }
+
     Platform& GetPlatform() const { return platform_; }
     Database& Db() const;
     AccountClient& Auth() const;
@@ -81,13 +86,17 @@ public:
     bool InLobby() const;
     // Shows a message with the Close button, if the scene has a modal.
     void ShowStatus(const QString& message) const;
-    // Offers the login buttons again, behind the message if there is one.
+    void CloseModal() const;
+    // Offers the login buttons again, behind the message if there is one. Only in the lobby.
     void ReturnToLogin(const QString& message = {}) const;
 
     // A tag for the lines of one trace.
     QString GetMyRandomRange() const;
     // The room's deck, for error reports; empty outside a room.
     QString GetMyRoomCardXTest() const;
+
+    void LeaveRoomService() override;
+    void ReportTableError(const QString& key, const QString& text) override;
 
 private:
     void Start() override;

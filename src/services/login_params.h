@@ -35,6 +35,8 @@ constexpr auto kGuestWord = "Misafir";  // A guest is called "Misafir.7".
 constexpr auto kGooglePicturePrefix = "G-";
 constexpr auto kNoFacebookId = "00000";
 
+inline QString GuestName(qint64 number) { return QString(kGuestWord) + '.' + QString::number(number); }
+
 struct AppleCredential {
     QByteArray identity_token;
     QByteArray authorization_code;

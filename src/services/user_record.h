@@ -35,13 +35,14 @@ public:
 
 private:
     Routine WriteAndReadBack(MyLoginParams login);
+    void FinishSignIn(MyLoginParams login, const Snapshot& record);
     Routine RequestDeletion();
     QJsonObject ToDictionary(const MyLoginParams& login) const;
     void WriteDeviceList(const QString& user_id);
     void OfferMerge(const Snapshot& record) const;
     void OfferRating(const Snapshot& record) const;
     void AnnouncePresence(const MyLoginParams& login, const Snapshot& record);
-    void WritePresence(const QString& user_id, QJsonObject more);
+    void WritePresence(QJsonObject values);
     void DetachListeners();
 
     MyFireBaseAction& gateway_;

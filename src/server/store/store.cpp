@@ -26,7 +26,7 @@ constexpr Millis kRetriableReceiptLife = 7 * 24 * 60 * 60 * kSecond;
 constexpr auto kSeed = R"({
     "variable": {"randomroommode": "old", "randomclass": "A", "presitroomvisible": "yes"},
     "xm": {"ads_v11": {"android": {"b": "1", "banner": "google", "popup": "google", "rewarded": "google",
-                                   "adsmix_popup": "reserve", "nextmin": "30"}}}
+                                   "adsizebanner": "1", "adsmix_popup": "reserve", "nextmin": "30"}}}
 })";
 
 // A fraction may lose its last bit each time it is parsed.

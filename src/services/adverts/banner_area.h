@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "table/banner_shift.h"
+
 namespace koz {
 
 class Engine;
@@ -16,8 +18,8 @@ constexpr int kLargeAdaptive = 6;
 }  // namespace banner_mode
 
 // What the stored settings remember of the banner, so that the next start lays the strip out at once.
+// The mode is under `kBannerModeKey`.
 namespace banner_setting {
-constexpr auto kMode = "largeb";
 constexpr auto kHeight = "largebsize";
 constexpr auto kNormal = "l1";
 constexpr auto kLarge = "l5";

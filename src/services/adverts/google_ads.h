@@ -53,6 +53,7 @@ public:
 private:
     enum class State { NotStarted, Starting, Started };
 
+    void Request(bool& pending);
     void ServePending();
     void RequestBanner();
     void OnBannerLoaded();
@@ -67,6 +68,7 @@ private:
     bool pending_rewarded_ = false;
     bool pending_popup_ = false;
     bool had_banner_ = false;
+    bool canvas_unwanted_ = false;
     bool reward_loaded_ = false;
     std::shared_ptr<Banner> banner_;
     std::shared_ptr<FullScreenAdvert> interstitial_;

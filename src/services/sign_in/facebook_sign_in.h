@@ -33,10 +33,10 @@ private:
     void OnLoggedIn(bool is_fast);
     void MyClassicLogin(const Result<ProviderProfile>& answer);
     Routine CheckFirebaseStatus(MyLoginParams login);
-    void ForMergeCallback();
+    void ForMergeCallback(const Result<>& result);
     MyLoginParams LoginFor(const ProviderProfile& profile) const;
     void LoadPic(const QString& id);
-    void CustomCrashLog(const QString& crumbs) const;
+    void CustomCrashLog(const QString& crumb) const;
     bool OnIPhone() const;
 
     MyFireBaseAction& gateway_;

@@ -6,6 +6,7 @@
 namespace koz {
 
 class MyFireBaseAction;
+class Snapshot;
 
 // Turns a provider's answer, or nothing at all for a guest, into an account, a user record and a connection
 // to the room service. It sits on the lobby's "Server" and binds "GuestLoginButton".
@@ -34,6 +35,7 @@ private:
     Routine CheckFecthFail();
     Routine FindRecord(MyLoginParams login);
     Routine WaitForDisconnectOrPeerCreated(QString user_id);
+    void PassVersionGate(const MyLoginParams& login, const Snapshot& record);
     void OnSignedIn(MyLoginParams login, bool succeeded);
 
     MyFireBaseAction& gateway_;

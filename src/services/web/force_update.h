@@ -12,16 +12,16 @@ class MyFireBaseAction;
 // lobby's menu.
 class ForceUpdate : public Component {
 public:
-    ForceUpdate(Object& object, MyFireBaseAction& gateway) : Component(object), gateway_(gateway) {}
+    ForceUpdate(Object& object, MyFireBaseAction& gateway);
 
     void ForceUpdateButton();
 
 private:
-    void Awake() override;
     void Start() override;
     void Apply(const QJsonObject& answer);
 
     MyFireBaseAction& gateway_;
+    Object& screen_;
     QString update_link_;
 };
 

@@ -6,6 +6,7 @@
 namespace koz {
 
 class MyFireBaseAction;
+struct RankingRow;
 
 // The stored setting that gathers the connection log until it is uploaded.
 constexpr auto kStoredLogs = "MyLogs";
@@ -31,9 +32,10 @@ public:
 
 private:
     Routine Upload(QString address);
-    Routine RemoveCoinFirebase(MatchCoins coins, double wait_seconds, bool show_coin);
+    void RemoveCoinFirebase(const MatchCoins& coins, double wait_seconds, bool show_coin);
     Routine WorldRankingCreNew(QString user_id);
     Routine AddOwnRow(QString user_id);
+    void AddRow(const RankingRow& row) const;
 
     MyFireBaseAction& gateway_;
 };

@@ -1,0 +1,133 @@
+#include "services/adverts/advert_config.h"
+
+#include <QRegularExpression>
+
+#include "core/my_static.h"
+#include "engine/engine.h"
+#include "platform/platform.h"
+#include "services/adverts/google_ads.h"
+#include "services/gateway.h"
+
+namespace koz {
+namespace {
+
+template <class Number>
+std::optional<Number> NumberOf(const Snapshot& node) {
+    const std::optional<qint64> number = node.Integer();
+    return number && std::in_range<Number>(*number) ? std::optional<Number>(*number) : std::nullopt;
+}
+
+// The list's keys are spelt without the characters that a database key cannot hold.
+bool IsExcluded(const Device& device, const Snapshot& list) {
+    const QRegularExpression dropped("[ ./]");
+    const QString model = QString(device.model).remove(dropped).trimmed();
+    const QString system = QString(device.os).replace('.', '_').remove(dropped).trimmed();
+    return std::ranges::any_of(list.Children(), [&](const Snapshot& entry) {
+        const QString match = entry.Text();
+        return (match == "equal" && model == entry.Key()) ||
+               (match == "osindexof" && system.contains(entry.Key())) ||
+               (match == "modelindexof" && model.contains(entry.Key()));
+    });
+}
+
+class AdvertConfig {
+public:
+    AdvertConfig(MyFireBaseAction& gateway, const Snapshot& config)
+        : gateway_(gateway),
+          engine_(gateway.GetEngine()),
+          flags_(gateway.Statics()),
+          adverts_(*gateway.GetComponent<MyGoogleAds>()),
+          config_(config) {}
+
+    void Apply() {
+        if (Text("b") == "1") flags_.ShowXtype = "1";
+        ApplyGoogleSwitches();
+        ApplySizes();
+        ChooseBanner();
+        ChooseFullScreenAdverts();
+        if (config_.HasChild("color")) adverts_.Area.ChangeBG(Text("color"));
+        gateway_.XNexttime = NumberOf<int>(config_.Child("nextmin")).value_or(gateway_.XNexttime);
+    }
+
+private:
+    QString Text(const char* key) const { return config_.Child(key).Text(); }
+
+    // Starts the fallback network when the key names it.
+    AdvertSource SourceOf(const char* key) {
+        const QString name = Text(key);
+        if (name == "google") return AdvertSource::Main;
+        if (name == "facebook") return AdvertSource::Social;
+        if (!engine_.GetConfig().Matches("adverts/fallback_name", name)) return AdvertSource::None;
+        adverts_.UnityStart();
+        return AdvertSource::Fallback;
+    }
+
+    void ApplyGoogleSwitches() {
+        if (Text("askgooglelogin") == "1") gateway_.Google.AskGoogleLogin = true;
+        if (Text("showgooglelogin") != "2") return;
+        gateway_.Google.ShoowGoogleLogin = false;
+        if (Object* button = engine_.FindAny("GoogleLoginButton")) button->Hide();
+    }
+
+    void ApplySizes() {
+        flags_.MyBannerType =
+            NumberOf<std::uint8_t>(config_.Child("adsizebanner")).value_or(flags_.MyBannerType);
+        if (const float scale = Text("cardsize").toFloat(); std::isfinite(scale) && scale > 0)
+            flags_.CardViewScale = scale;
+        if (const auto mode = NumberOf<std::uint8_t>(config_.Child("largebannernew"))) {
+            flags_.LargeBanner = *mode;
+            SwitchBannerMode(*mode);
+        }
+    }
+
+    void SwitchBannerMode(int mode) {
+        StoredSettings& settings = engine_.Settings();
+        const QString stored = settings.GetString(kBannerModeKey);
+        const bool was_large = stored == banner_setting::kLarge;
+        const bool was_adaptive = stored == banner_setting::kLargeAdaptive;
+        if (mode == banner_mode::kLarge && !was_large) {
+            settings.SetString(kBannerModeKey, banner_setting::kLarge);
+            adverts_.Area.ReResizeBannerCovered(BannerArea::Fit::Standard, mode, 0);
+        } else if (mode == banner_mode::kLargeAdaptive && !was_adaptive) {
+            settings.SetString(kBannerModeKey, banner_setting::kLargeAdaptive);
+            if (AccountMenu* menu = gateway_.Menu()) menu->ScaleUIFromBannerMode();
+        } else if (mode == banner_mode::kNormal && (was_large || was_adaptive)) {
+            settings.SetString(kBannerModeKey, banner_setting::kNormal);
+            adverts_.Area.ReResizeBannerCovered(BannerArea::Fit::Standard, mode, 0);
+        }
+    }
+
+    void ChooseBanner() {
+        const AdvertSource source = SourceOf("banner");
+        if (source != AdvertSource::Main) {
+            adverts_.IsBanner = source;
+        } else if (!IsExcluded(gateway_.GetPlatform().Settings.device, config_.Child("deletebanner"))) {
+            adverts_.RequestAdmobBanner();
+        } else if (Text("2ndbanner") == "facebook") {
+            adverts_.IsBanner = AdvertSource::Social;
+            if (const QString shown = Text("2b"); shown == "0" || shown == "1") flags_.ShowXtype = shown;
+        }
+    }
+
+    void ChooseFullScreenAdverts() {
+        adverts_.IsPopup = SourceOf("popup");
+        if (adverts_.IsPopup == AdvertSource::Main) adverts_.RequestAdmobPopup();
+        adverts_.AdsMixIsPopup = SourceOf("adsmix_popup");
+        adverts_.IsRewarded = SourceOf("rewarded");
+        if (adverts_.IsRewarded == AdvertSource::Main) adverts_.RequestAdmobRewarded();
+    }
+
+    MyFireBaseAction& gateway_;
+    Engine& engine_;
+    MyStatic& flags_;
+    MyGoogleAds& adverts_;
+    const Snapshot& config_;
+};
+
+}  // namespace
+
+void ApplyAdvertConfig(MyFireBaseAction& gateway, const Snapshot& config) {
+    AdvertConfig(gateway, config).Apply();
+}
+
+}  // namespace koz

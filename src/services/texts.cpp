@@ -1,0 +1,27 @@
+#include "services/texts.h"
+
+#include <QCryptographicHash>
+#include <algorithm>
+
+#include "core/names.h"
+
+namespace koz {
+
+bool IsNumeric(const QString& value) {
+    return !value.isEmpty() && std::ranges::all_of(value, [](QChar unit) { return unit.isNumber(); });
+}
+
+QString SplitPlayerName(const QString& name) {
+    constexpr int kLongest = 12;
+    return name.size() <= kLongest ? name : CutName(name, kLongest - 1) + '.';
+}
+
+QString Md5Sum(const QString& text) {
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
+}
+
+QDateTime FromUnixTime(qint64 milliseconds) { return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC); }
+
+QString GiftDate(QDate day) { return day.toString("d-M-yyyy"); }
+
+}  // namespace koz
