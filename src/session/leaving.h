@@ -11,7 +11,6 @@ class MyServer;
 class Leaving {
 public:
     explicit Leaving(MyServer& server) : server_(server) {}
-    void Listen();
 
     // Stops the table, gives the seat up and returns to the lobby, which then shows `message`. If the room
     // does not answer, the connection is dropped. Only the first call counts.
@@ -23,10 +22,11 @@ public:
 
 private:
     void StopTable();
-    void ResetPlayer();
     Routine ExitRoom();
+    Routine OpenLobby();
 
     MyServer& server_;
+    bool returning_ = false;
 };
 
 }  // namespace koz

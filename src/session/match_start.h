@@ -27,6 +27,7 @@ public:
     void StartGameInit();
     void JoinCountdown();
     void CutCountdownIfFull();
+    void HideInvitations();
 
     // Proposes the next deal, with `MyStatic::SideUser` to bid first.
     void ClearRoomStartPropertiesWithStartNewGame(const QString& deal, int deal_count, int sequence);
@@ -35,6 +36,9 @@ public:
     void CheckAllUsersWaitForOpenRoom();
     // Closes and hides the room, or opens and shows it.
     void SetRoomJoinable(bool joinable);
+
+    // What this client wrote last, which a lost connection may have kept from the room.
+    std::optional<Readiness> Announced;
 
 private:
     MyServer& server_;

@@ -39,18 +39,21 @@ private:
     RoomOptions OptionsFor(const RoomRules& rules) const;
     void CreateRoom();
     void JoinMaxUsersRoom(int player_count);
-    Routine WaitReadyAndConnect(QString room_name = {});
+    void Join(const QString& room_name = {});
+    Routine WaitReadyAndConnect(QString room_name);
 
     void OnJoinedLobby();
     void OnRoomList(const std::vector<RoomInfo>& rooms);
     void OnCreatedRoom();
     void OnEnteringRoom();
+    void RefuseStaleRoom();
     void OnJoinFailed(int code);
     void OnCreateFailed();
     void GiveButtonsBack();
 
     MyServer& server_;
     RoomKind request_;
+    RoutineHandle joining_;
     QString try_room_;
     int try_count_ = 0;
     QMap<QString, RoomInfo> custom_rooms_;

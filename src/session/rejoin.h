@@ -25,12 +25,13 @@ public:
 private:
     void OnDisconnected(DisconnectCause cause);
     Routine MyReturnRoom();
+    void RestoreReadiness();
     void Replay(const std::vector<SenkronHistory>& missed);
     void ResumeWaiting();
 
     MyServer& server_;
     RoutineHandle retries_;
-    std::optional<Readiness> readiness_at_loss_;
+    double next_try_ = 0;
 };
 
 }  // namespace koz

@@ -6,6 +6,8 @@ namespace koz {
 
 class MyServer;
 
+// At most eleven characters, for a greeting.
+QString ShortName(const QString& name);
 // A name as it fits a seat of the room list.
 QString ShortSeatName(const QString& name);
 

@@ -18,8 +18,7 @@ public:
     void RunProccess(const XRpcProc& step);
     // Hands over to the clock once more, as after a rejoin.
     void StartQueue();
-    // Applies what the table can take now. Runs every frame.
-    void Advance();
+    void Update();
 
     // After each step that the table took, and each that it refused.
     Event<XRpcProc> Applied;
@@ -28,7 +27,9 @@ public:
     int LastSenkron = kNoSequence;  // The `Id` of the step taken last.
 
 private:
+    void Advance();
     bool TableIsFree() const;
+    void WatchForStall();
     bool Apply(const XRpcProc& step);
     bool ApplyDeal(const XRpcProc& step);
     bool ApplyBid(const XRpcProc& step);
@@ -39,6 +40,7 @@ private:
 
     MyServer& server_;
     std::deque<XRpcProc> steps_;
+    double last_progress_ = 0;
     bool started_ = false;  // Something has arrived since the last hand-over.
 };
 

@@ -17,6 +17,7 @@ constexpr std::pair<int, const char*> kTexts[] = {
     {ConnectionDropped, "Sunucu ile bağlantınız kesildi Tekrar giriş yapın! Kod:866"},
     {LostWhileLeaving, "Sunucu ile bağlantınız kesildi Tekrar giriş yapın! Kod:887"},
     {LostWhileEntering, "Odaya Giriş Sırasında Bağlantınız Koptu. Tekrar giriş yapın!"},
+    {TableBroken, "Masada bir sorun oluştu, oyuna devam edilemiyor!"},
     {RemovedByOwner, "Odadan Çıkarıldınız!"},
     {TooFewCoins, "Puanınız yeterli değil! reklam izleyerek ücretsiz puan kazanabilirsiniz"},
 };

@@ -19,6 +19,7 @@ inline constexpr int HandMovedOn = 10;
 inline constexpr int ConnectionDropped = 11;  // "Kod:866"
 inline constexpr int LostWhileLeaving = 13;   // "Kod:887"
 inline constexpr int LostWhileEntering = 14;
+inline constexpr int TableBroken = 15;  // What another player wrote left no way to play on.
 inline constexpr int RemovedByOwner = 40;
 inline constexpr int TooFewCoins = 41;
 

@@ -1,0 +1,66 @@
+#include "session/leaving.h"
+
+#include "engine/engine.h"
+#include "services/menus.h"
+#include "session/my_server.h"
+#include "table/lobby_message.h"
+
+namespace koz {
+namespace {
+
+constexpr double kAnswerSeconds = 7;
+constexpr double kFarewellSeconds = 2;
+
+}  // namespace
+
+void Leaving::LeaveRoom(int message) {
+    if (HasLeftRoom) return;
+    if (!server_.Rooms.LeaveRoom()) {
+        return ReturnToLobby(message == kNoMessage ? lobby_message::LostWhileLeaving : message);
+    }
+    if (message != kNoMessage) server_.Statics.ImportantMessage = message;
+    StopTable();
+    server_.StartRoutine(ExitRoom());
+}
+
+void Leaving::ReturnToLobby(int message) {
+    if (std::exchange(returning_, true)) return;
+    server_.Statics.ImportantMessage = message;
+    StopTable();
+    server_.StartRoutine(OpenLobby());
+}
+
+void Leaving::StopTable() {
+    HasLeftRoom = true;
+    server_.Rejoin.TryReConnection = false;
+    server_.StopAllRoutines();
+    if (server_.Table) server_.Table->StopPlaying();
+    if (server_.Clock) server_.Clock->StopClock();
+}
+
+Routine Leaving::ExitRoom() {
+    const double deadline = server_.GetEngine().RealTime() + kAnswerSeconds;
+    while (server_.Rooms.State() == RoomState::Leaving && server_.GetEngine().RealTime() < deadline) {
+        co_await NextFrame();
+    }
+    if (!server_.Rooms.IsReady()) {
+        ReturnToLobby(lobby_message::LostWhileLeaving);
+        co_return;
+    }
+    co_await Seconds(kFarewellSeconds);
+    co_await OpenLobby();
+}
+
+// A connection that is still on its way ends here, or the lobby would announce its loss over our message.
+Routine Leaving::OpenLobby() {
+    RoomClient& rooms = server_.Rooms;
+    if (!rooms.IsReady()) rooms.Disconnect();
+    while (rooms.State() == RoomState::Disconnecting) co_await NextFrame();
+    rooms.LeaveRoom();
+    rooms.SetPlayerProperties(
+        {{player_key::kSeat, kNoSeat}, {player_key::kReady, static_cast<int>(Readiness::Waiting)}});
+    server_.Coins.SetUserCoinDown(0);
+    server_.GetEngine().LoadScene(kLobbyScene);
+}
+
+}  // namespace koz

@@ -1,0 +1,117 @@
+#include "session/seating.h"
+
+#include "services/gateway.h"
+#include "session/my_server.h"
+#include "table/lobby_message.h"
+
+namespace koz {
+namespace {
+
+constexpr int kLongestName = 11;
+
+}  // namespace
+
+QString ShortName(const QString& name) {
+    return name.size() > kLongestName ? CutName(name, kLongestName - 1) + "." : name;
+}
+
+QString ShortSeatName(const QString& name) {
+    const QString short_name = ShortName(name);
+    const int kept = static_cast<int>(short_name.size()) - 2;
+    return name.contains(' ') && kept > 0 ? CutName(short_name, kept) + "." : short_name;
+}
+
+void Seating::Listen() {
+    server_.Rooms.OperationRefused.Listen(&server_, [this](const auto& response) { OnRefused(response); });
+}
+
+void Seating::SitDownRoom(int seat) {
+    const RoomPlayer& me = server_.Me();
+    if (server_.SeatOf(me) != kNoSeat) return;
+    server_.Rooms.SetRoomProperties(
+        {{room_key::SeatHolder(seat), me.user_id},
+         {room_key::SeatName(seat), ShortSeatName(me.nickname)},
+         {room_key::SeatPhoto(seat), ReadText(me.properties, player_key::kPicture)}},
+        {{room_key::SeatHolder(seat), QJsonValue::Null}});
+}
+
+void Seating::AutoSitDownSlot() {
+    IsStartedSitDownSlot = true;
+    const Room& room = server_.CurrentRoom();
+    for (int seat = 1; seat <= server_.Kind->Seats(); ++seat) {
+        // A late `ClearRoomStay` can empty the key of a player who has left, come back and sat down again.
+        const bool is_free = !room.properties.contains(room_key::SeatHolder(seat)) && !FindSeated(room, seat);
+        if (is_free) return SitDownRoom(seat);
+    }
+    if (server_.IsCustom()) return CleanUserStayNumberBug();
+    server_.Match.SetRoomJoinable(false);
+    server_.Exit.LeaveRoom(lobby_message::NoFreeSeat);
+}
+
+void Seating::OnRefused(const OperationResponse& response) {
+    const bool lost_race = response.operation == OperationResponse::kSetProperties &&
+                           response.code == OperationResponse::kRefused &&
+                           response.message.contains("CAS update failed on server");
+    if (IsStartedSitDownSlot && lost_race) AutoSitDownSlot();
+}
+
+// Every seat's key is set although this player has none, so one of the keys is out of date.
+void Seating::CleanUserStayNumberBug() {
+    const Room& room = server_.CurrentRoom();
+    const QString& own_id = server_.Me().user_id;
+    for (int seat = 1; seat <= server_.Kind->Seats(); ++seat) {
+        if (FindSeated(room, seat)) continue;
+        const QString key = room_key::SeatHolder(seat);
+        const RoomPlayer* holder = room.FindUser(ReadText(room.properties, key));
+        if (holder && holder->user_id == own_id) return TakeSeat(seat);
+        // Another player without a seat is about to confirm this one.
+        if (holder && server_.SeatOf(*holder) == kNoSeat) continue;
+        server_.Rooms.SetRoomProperties(
+            {{key, own_id}, {room_key::SeatPhoto(seat), server_.Gateway.Google.MyGoogleImage}},
+            {{key, room.properties.value(key)}});
+        return;
+    }
+}
+
+void Seating::ConfirmSeat(const Properties& change) {
+    for (int seat = 1; seat <= server_.Kind->Seats(); ++seat) {
+        if (change.value(room_key::SeatHolder(seat)) == server_.Me().user_id) return TakeSeat(seat);
+    }
+}
+
+// The expectation keeps a player from ever confirming two seats.
+void Seating::TakeSeat(int seat) {
+    IsStartedSitDownSlot = false;
+    if (server_.SeatOf(server_.Me()) != kNoSeat) return;
+    server_.Rooms.SetPlayerProperties(
+        {{player_key::kSeat, seat}, {player_key::kReady, static_cast<int>(server_.Listener->OnSitting())}},
+        {{player_key::kSeat, kNoSeat}});
+}
+
+// By the keys and not by the player's seat, which one who left right after claiming never had.
+void Seating::ClearRoomStay(const RoomPlayer& player) {
+    for (int seat = 1; seat <= kMaxSeats; ++seat) {
+        const QString key = room_key::SeatHolder(seat);
+        if (server_.CurrentRoom().properties.value(key) != player.user_id) continue;
+        server_.Rooms.SetRoomProperties(
+            {{key, QJsonValue::Null}, {room_key::SeatPhoto(seat), QJsonValue::Null}},
+            {{key, player.user_id}});
+    }
+}
+
+void Seating::ShowConnection(const RoomPlayer& player) {
+    const int seat = server_.SeatOf(player);
+    if (seat != kNoSeat) server_.Table->ClearUserActivity(seat, player.inactive);
+}
+
+void Seating::CheckAllUsersStatus() {
+    MatchTable& table = *server_.Table;
+    for (int seat = 1; seat <= server_.Kind->Seats(); ++seat) {
+        const RoomPlayer* player = FindSeated(server_.CurrentRoom(), seat);
+        table.ClearUserActivity(seat, player && player->inactive);
+        if (!player) table.ClearUserProfile(seat);
+    }
+    if (!table.IsUserReady) table.ShowWaitingSeats();
+}
+
+}  // namespace koz
