@@ -4,6 +4,7 @@
 #include "app/services.h"
 #include "platform/platform.h"
 #include "platform/platform_overlay.h"
+#include "session/session.h"
 
 namespace koz {
 namespace {
@@ -23,7 +24,8 @@ App::App(AppOptions options, Network& network)
       engine_(options_.engine),
       platform_(std::make_unique<Platform>(network, engine_.Settings(), engine_.Random(),
                                            PlatformSettingsOf(options_, engine_))) {
-    CreatePersistentServices(*this);  // First, so that the banner lies in front of its strip.
+    // First, so that the banner lies in front of its strip.
+    AddRoomSceneFollower(CreatePersistentServices(*this));
     const auto& overlay = engine_.CreatePersistent("PlatformOverlay").Add<PlatformOverlay>(*platform_);
     engine_.FrameBegan.Listen(&overlay, [this](double dt) { platform_->Step(dt); });
     DefineOfflineScenes(*this);

@@ -65,7 +65,7 @@ void Kicks::SendKickUser(const RoomPlayer& player) {
 
 void Kicks::KickUser(const RemoteCall& call) {
     const Properties& room = server_.CurrentRoom().properties;
-    const bool waiting = !room.contains(room_key::StepCode) || StepOf(room) == Step::AskRematch;
+    const bool waiting = IsWaiting(StepOf(room));
     if (room.value(room_key::Owner) == call.sender.user_id && waiting && !server_.Table->IsOnlineReady) {
         server_.Exit.LeaveRoom(lobby_message::RemovedByOwner);
     }

@@ -1,9 +1,9 @@
 #include "session/leaving.h"
 
 #include "engine/engine.h"
-#include "services/menus.h"
 #include "session/my_server.h"
 #include "table/lobby_message.h"
+#include "table/scene_names.h"
 
 namespace koz {
 namespace {
@@ -60,7 +60,7 @@ Routine Leaving::OpenLobby() {
     rooms.SetPlayerProperties(
         {{player_key::kSeat, kNoSeat}, {player_key::kReady, static_cast<int>(Readiness::Waiting)}});
     server_.Coins.SetUserCoinDown(0);
-    server_.GetEngine().LoadScene(kLobbyScene);
+    server_.GetEngine().LoadScene(scene::Lobby);
 }
 
 }  // namespace koz

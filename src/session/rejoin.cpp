@@ -13,9 +13,6 @@ namespace {
 constexpr int kRejoinSeconds = 25;
 constexpr double kPauseSeconds = 1;  // Between a failed try and the next.
 
-// Before the first match of a room, and between two.
-bool IsWaiting(Step step) { return step == Step::None || step == Step::AskRematch; }
-
 }  // namespace
 
 void Rejoining::Listen() {

@@ -1,12 +1,9 @@
 #include "session/room_kinds.h"
 
+#include "table/scene_names.h"
+
 namespace koz {
 namespace {
-
-QString NameOf(Variant variant) {
-    const std::string_view name = InfoOf(variant).name;
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 std::optional<RoomKind> FindKind(QString (RoomKind::*name_of)() const, const QString& name) {
     for (const VariantInfo& info : kVariants) {
@@ -20,8 +17,8 @@ std::optional<RoomKind> FindKind(QString (RoomKind::*name_of)() const, const QSt
 
 }  // namespace
 
-QString RoomKind::Scene() const { return NameOf(variant) + (custom ? "OnlineC" : "Online"); }
-QString RoomKind::Lobby() const { return NameOf(variant).toLower() + (custom ? "C" : ""); }
+QString RoomKind::Scene() const { return scene::OnlineTable(variant, custom); }
+QString RoomKind::Lobby() const { return scene::OfflineTable(variant).toLower() + (custom ? "C" : ""); }
 
 std::optional<RoomKind> RoomKind::OfScene(const QString& scene) { return FindKind(&RoomKind::Scene, scene); }
 std::optional<RoomKind> RoomKind::OfLobby(const QString& lobby) { return FindKind(&RoomKind::Lobby, lobby); }

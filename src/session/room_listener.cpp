@@ -2,15 +2,15 @@
 #include "session/room_listener.h"
 
 #include "engine/engine.h"
-#include "services/menus.h"
 #include "session/my_server.h"
 #include "table/lobby_message.h"
+#include "table/scene_names.h"
 
 namespace koz {
 
 void RoomListener::Awake() {
     RoomClient& rooms = server_.Rooms;
-    if (!rooms.IsConnected()) GetEngine().LoadScene(kLobbyScene);
+    if (!rooms.IsConnected()) GetEngine().LoadScene(scene::Lobby);
     rooms.JoinedRoom.Listen(this, [this] { OnJoinedRoom(); });
     rooms.RoomPropertiesChanged.Listen(this, [this](const Properties& change) { OnRoomChanged(change); });
     rooms.CallReceived.Listen(this, [this](const RemoteCall& call) { OnCall(call); });

@@ -68,8 +68,7 @@ void RoomListener::OnOtherChange(std::optional<Readiness> state) {
 }
 
 void RoomListener::CheckStartIfWaiting() {
-    const Step step = StepOf(server_.CurrentRoom().properties);
-    const bool waiting = step == Step::None || step == Step::AskRematch;
+    const bool waiting = IsWaiting(StepOf(server_.CurrentRoom().properties));
     if (waiting && server_.Listener->asks_before_start && Is(server_.Me(), Readiness::Ready)) {
         server_.Match.ControlOnlineStartGame();
     }

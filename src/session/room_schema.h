@@ -76,6 +76,9 @@ enum class Step {
     AskRematch = 700,
 };
 
+// Before the first match of a room, and between two where the players are asked.
+constexpr bool IsWaiting(Step step) { return step == Step::None || step == Step::AskRematch; }
+
 enum class Readiness { Waiting = 0, Ready = 1, Seated = 2, Playing = 3 };
 
 inline constexpr int kRoomVersion = 400;

@@ -106,8 +106,7 @@ void StepQueue::HandOver() {
 void StepQueue::WatchForStall() {
     const double now = server_.GetEngine().Time();
     const bool seated = server_.Context->NetWorkUserID != kNoSeat;
-    const Step phase = server_.Clock->NowProccess;
-    const bool waits_for_people = seated && (phase == Step::None || phase == Step::AskRematch);
+    const bool waits_for_people = seated && IsWaiting(server_.Clock->NowProccess);
     if (waits_for_people || !server_.Rooms.InRoom()) {
         last_progress_ = now;
     } else if (now - last_progress_ > kStallSeconds) {
