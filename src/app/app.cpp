@@ -28,6 +28,7 @@ App::App(AppOptions options, Network& network)
     AddRoomSceneFollower(CreatePersistentServices(*this));
     const auto& overlay = engine_.CreatePersistent("PlatformOverlay").Add<PlatformOverlay>(*platform_);
     engine_.FrameBegan.Listen(&overlay, [this](double dt) { platform_->Step(dt); });
+    DefineMenuScene(*this);
     DefineOfflineScenes(*this);
     engine_.LoadScene("Main");
     engine_.Step(0);

@@ -1,8 +1,11 @@
 #include "app/app.h"
 #include "app/scenes.h"
 #include "app/table_scene.h"
+#include "table/corner_icons.h"
+#include "table/debug/debug_tools.h"
 #include "table/game_controller.h"
 #include "table/game_init.h"
+#include "table/menu/table_menu.h"
 #include "table/scene_names.h"
 #include "table/text_manager.h"
 
@@ -14,12 +17,14 @@ void ComposeOfflineTable(App& app, const VariantInfo& info) {
     camera.Add<TextManager>(info.seats);
     camera.Add<GameController>(app.Statics(), info.variant, app.Options().autoplay);
     camera.Add<GameInit>(/*online=*/false);
+    camera.Add<TableMenu>();
+    AddCornerIcons(camera, app.Statics());
+    AddDebugTools(camera);
 }
 
 }  // namespace
 
 void DefineOfflineScenes(App& app) {
-    app.GetEngine().DefineScene("Main", [&app] { app.GetEngine().Create("Main Camera"); });
     for (const VariantInfo& info : kVariants)
         app.GetEngine().DefineScene(scene::OfflineTable(info.variant),
                                     [&app, &info] { ComposeOfflineTable(app, info); });

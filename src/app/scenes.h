@@ -5,6 +5,7 @@ namespace koz {
 
 class App;
 
+void DefineMenuScene(App& app);
 void DefineOfflineScenes(App& app);
 
 }  // namespace koz

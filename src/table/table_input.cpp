@@ -31,7 +31,10 @@ void SwipeDetector::Update() {
         start_position_ = input.Position();
         start_time_ = GetEngine().Time();
     }
-    if (!input.Released()) return;
+    // Sliding a control of the menu, or moving a corner icon, must not throw the hand away.
+    const bool table_in_use =
+        GetComponent<MouseClick>()->Enabled && !GetComponent<GameContext>()->Statics.ShowCustomization;
+    if (!input.Released() || !table_in_use) return;
     const QPointF swipe = input.Position() - start_position_;
     const double length = std::hypot(swipe.x(), swipe.y());
     const double slope = qRadiansToDegrees(std::atan2(std::abs(swipe.y()), std::abs(swipe.x())));

@@ -1,6 +1,7 @@
 #include "harness/autoplay.h"
 
 #include "table/game_controller.h"
+#include "table/options.h"
 #include "table/scene_names.h"
 
 namespace koz {
@@ -12,6 +13,7 @@ constexpr int kMostLeapsInHand = 200;
 }  // namespace
 
 GameController& OpenOfflineTable(Player& player, Variant variant) {
+    option::IsInfoShowA.SetIndex(player.Settings(), 1);
     player.GetEngine().LoadScene(scene::OfflineTable(variant));
     player.Wait(Driver::kFrame);
     return *player.Component<GameController>();

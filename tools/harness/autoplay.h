@@ -7,7 +7,7 @@ namespace koz {
 
 class GameController;
 
-// Loads an offline table at once, as the menu would, and answers its controller.
+// Loads an offline table at once, without the rules box, and answers its controller.
 GameController& OpenOfflineTable(Player& player, Variant variant);
 
 // Lets a table with robots in every seat play on until it has scored so many more hands, in steps that skip

@@ -26,7 +26,7 @@ void AddTrick(Object& rows, const PlayedTricks& tricks, int trick, std::span<con
     Object& row = AddRow(rows, trick + 1, tricks.seats);
     for (const MyCard& card : cards) {
         Object& place = PlaceOf(row, card.UserId - 1, tricks.seats);
-        place.SetSprite(tricks.face(card));
+        place.SetSprite(tricks.faces[card.IMG]);
         place.Show();
         if (&card == &cards.front()) place.SetColor(kLeaderTint);
     }

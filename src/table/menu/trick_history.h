@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "core/card_memory.h"
-#include "engine/sprite.h"
+#include "table/table_card.h"
 
 namespace koz {
 
@@ -16,7 +14,7 @@ struct PlayedTricks {
     // During play only the last full trick and the open one may be looked up.
     bool play_under_way;
     Sprite trump;
-    std::function<Sprite(const MyCard&)> face;
+    const CardFaces& faces;
 };
 
 // Replaces the rows of `view`, a ui/menu/History.qml, with one for each trick.
