@@ -9,17 +9,17 @@
 
 namespace koz {
 
-enum class Engine { Sqlite, Postgres };
+enum class SqlEngine { Sqlite, Postgres };
 
-inline void PrintTo(Engine engine, std::ostream* out) {
-    *out << (engine == Engine::Sqlite ? "Sqlite" : "Postgres");
+inline void PrintTo(SqlEngine engine, std::ostream* out) {
+    *out << (engine == SqlEngine::Sqlite ? "Sqlite" : "Postgres");
 }
 
 // Gives each test an empty database of either engine. ./test provides the PostgreSQL.
-class OnEachEngine : public testing::TestWithParam<Engine> {
+class OnEachEngine : public testing::TestWithParam<SqlEngine> {
 protected:
     void SetUp() override {
-        if (GetParam() == Engine::Sqlite) {
+        if (GetParam() == SqlEngine::Sqlite) {
             std::filesystem::create_directory(folder_);
             location_ = folder_ / "koz.sqlite";
         } else if (postgres_) {
@@ -32,7 +32,7 @@ protected:
 
     ~OnEachEngine() override {
         std::filesystem::remove_all(folder_);
-        if (GetParam() == Engine::Postgres && postgres_) {
+        if (GetParam() == SqlEngine::Postgres && postgres_) {
             server::Sql(postgres_).Execute("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
         }
     }
@@ -46,8 +46,8 @@ private:
     std::string location_;
 };
 
-#define KOZ_ON_EACH_ENGINE(suite)                                                        \
-    INSTANTIATE_TEST_SUITE_P(, suite, testing::Values(Engine::Sqlite, Engine::Postgres), \
+#define KOZ_ON_EACH_ENGINE(suite)                                                              \
+    INSTANTIATE_TEST_SUITE_P(, suite, testing::Values(SqlEngine::Sqlite, SqlEngine::Postgres), \
                              testing::PrintToStringParamName())
 
 }  // namespace koz

@@ -16,7 +16,7 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr int kClients = 100;
 constexpr int kWindowUsers = 100;
-constexpr int kQueries = 300;
+constexpr int kQueries = 2000;
 constexpr int kUsersPerCommit = 10'000;
 constexpr int kLowestBalance = 5000;
 constexpr int kFloorCommits = 200;

@@ -14,7 +14,8 @@ namespace {
 constexpr std::int64_t kWriterLock = 0x4b6f7a;
 
 constexpr std::array kSqliteSettings = {"PRAGMA busy_timeout = 10000", "PRAGMA journal_mode = WAL",
-                                        "PRAGMA synchronous = FULL", "PRAGMA cache_size = -65536"};
+                                        "PRAGMA synchronous = FULL", "PRAGMA cache_size = -65536",
+                                        "PRAGMA mmap_size = 2000000000"};
 // The time-outs keep a server that hangs inside a transaction from stopping the others.
 constexpr std::array kPostgresSettings = {"SET client_min_messages = error", "SET client_encoding = 'UTF8'",
                                           "SET synchronous_commit = on", "SET lock_timeout = '10s'",
