@@ -1,3 +1,5 @@
+#include "table/corner_icons.h"
+
 #include "table/menu_fixture.h"
 
 namespace koz {
@@ -41,7 +43,7 @@ TEST_F(CornerIcons, OnlyALongPressStartsTheModeAndTheIconsThenOpenNothing) {
     Lift(Centre(menu));
 
     ASSERT_OK(Tap({menu, "PropertiesButton1", "ShowScoreTableButton"}));
-    player.TapAt(engine.GetScreen().ToScreen({0, 2.8}));  // Bare felt.
+    player.TapAt(engine.GetScreen().ToScreen({2.2, 3.5}));  // Bare felt.
     EXPECT_TRUE(Customising());
     for (const char* panel : {"Menu", "HistoryMenu", "ScoreBoard"})
         EXPECT_FALSE(player.Shown(panel)) << panel;
@@ -83,6 +85,17 @@ TEST_F(CornerIcons, NothingOfTheModeOutlastsItOrItsTable) {
     engine.LoadScene("Esli");
     Lift(home);
     EXPECT_FALSE(Customising());
+}
+
+TEST_F(CornerIcons, AHeldButtonFreesTheIconsWithoutTheMode) {
+    Object& slot = engine.Get(SlotOf(menu));
+    player.Component<ScreenClick>()->MyCustomizationButtonHold(slot);
+    player.Wait(0.5);
+    EXPECT_FALSE(Customising());
+    EXPECT_NEAR(slot.Alpha(), 0.3, 0.01);
+    player.Component<ScreenClick>()->MyCustomizationButtonUp(slot);
+    player.Drag(Centre(trump), Centre(menu), 1);
+    EXPECT_EQ(SlotOf(trump), slot.Name());
 }
 
 }  // namespace

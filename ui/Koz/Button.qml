@@ -28,7 +28,14 @@ T.Button {
                                     : button.kind === "flat" ? "transparent" : Theme[button.kind]
         color: button.down ? Qt.tint(face, button.primary ? "#30000000" : "#30FFFFFF") : face
         border { color: Theme.line; width: button.primary || button.kind === "flat" ? 0 : 1 }
-        gradient: button.primary && !button.down ? Theme.gilt : null
+
+        // Inside the face, whose edge is smoother than a gradient's.
+        Loader {
+            active: button.primary
+            visible: !button.down
+            anchors { fill: parent; margins: 1 }
+            sourceComponent: Plate { radius: button.radius - 1; gradient: Theme.gilt }
+        }
     }
     Picture {
         visible: button.sprite !== ""

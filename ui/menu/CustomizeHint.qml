@@ -7,7 +7,8 @@ UiCanvas {
 
     Panel {
         objectName: "CustomizeHint"
-        anchors { centerIn: parent; verticalCenterOffset: -60 }
+        x: (parent.width - width) / 2
+        y: 80  // Clear of the corners and of the bid buttons.
         width: 230
         height: 150
 

@@ -40,7 +40,7 @@ MainMenu::MainMenu(Object& camera, const QString& start_menu_file)
     Bind("OnlineButton", [this] { GoTo(scene::Lobby); });
     Bind("OptionButton", [this] { ShowOptionMenu(); });
     Bind("InfoButton", [this] { ShowInfoMenu(); });
-    Bind("ExitButton", [this] { ShowPromtMenu(kExit); });
+    Bind("ExitButton", [this] { ExitGame(); });
     Bind("FcbButton", [this] { OpenFacebookPage(GetEngine()); });
     Bind("RateButton", [this] { OpenRatingPage(GetEngine()); });
     banner_shift_.Raise(root_, {"MainMenu", "InfoMenu"});
@@ -69,8 +69,10 @@ void MainMenu::GoTo(const QString& scene) { GetEngine().LoadScene(scene); }
 
 void MainMenu::Back() {
     if (ShowsInfoMenu()) return HideInfoMenu();
-    ShowPromtMenu(kExit);
+    ExitGame();
 }
+
+void MainMenu::ExitGame() { ShowPromtMenu(kExit); }
 
 void MainMenu::ShowInfoMenu() {
     const QString& here = GetEngine().SceneName();

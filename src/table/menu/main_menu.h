@@ -40,6 +40,7 @@ private:
     void ShowOnly(Object& panel);
     void ShowOptionMenu();
     void SaveOptionMenu();
+    void ExitGame();
     void YesPromt();
 
     Object& root_;

@@ -22,7 +22,10 @@ TableMenu::TableMenu(Object& camera)
 }
 
 void TableMenu::Start() {
-    if (option::IsInfoShowA.Get(GetEngine().Settings()) != 0) return;
+    if (option::IsInfoShowA.Get(GetEngine().Settings()) == 0) ShowInfoInGame();
+}
+
+void TableMenu::ShowInfoInGame() {
     SetTableInput(false);
     ShowInfoMenu();
 }

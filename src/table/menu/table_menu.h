@@ -20,6 +20,7 @@ private:
     void OptionsSaved() override;
 
     void SetTableInput(bool enabled);
+    void ShowInfoInGame();
     void ContinueGame();
     void NewGame();
     void ShowHistoryMenu();
