@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
-
-#include "core/seats.h"
+#include "session/room_schema.h"
 
 namespace koz {
 
@@ -28,6 +26,8 @@ public:
     void ApplyTrump(int trump);
 
 private:
+    bool IsMyTurn(Step move) const;
+    bool IsDue(int seat, Step move) const;
     int BidOf(int seat) const;
     int BidToBeat() const;
     bool IsOver() const;

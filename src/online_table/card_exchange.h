@@ -1,22 +1,19 @@
 #pragma once
 
 #include "core/card.h"
-#include "engine/routine.h"
+#include "table/my_do_tween.h"
 
 namespace koz {
 
 class GameControllerOnline;
-class Object;
 
 // With three seats, the bid winner buries four cards and takes the four undealt ones.
 class CardExchange {
 public:
     explicit CardExchange(GameControllerOnline& table) : table_(table) {}
 
-    // Lets the local player pick, if the contract is theirs.
+    // Lets the local player pick, if the exchange is theirs to make now.
     void Offer();
-    // A tap on a card.
-    void ChoiceTree(Object& card);
     // The OK button.
     void SetChangeCardSend();
     // The time is up: what the player has picked, and the robot's choice for the rest.
@@ -27,10 +24,11 @@ public:
 
 private:
     int Winner() const;
+    bool IsDue() const;
     Cards Picked() const;
     void CloseSelection();
     void Publish(const Cards& buried);
-    Routine SetChangeTween(std::vector<Object*> cards);
+    Routine SetChangeTween(CardObjects taken_up);
 
     GameControllerOnline& table_;
 };

@@ -7,20 +7,21 @@
 namespace koz {
 
 class GameControllerOnline;
-class Object;
+class TableCard;
 
 // The tricks. A tapped card flies at once, but counts only when the room has echoed it.
 class CardPlay {
 public:
     explicit CardPlay(GameControllerOnline& table) : table_(table) {}
 
+    void NewHand() { thrown_ahead_.reset(); }
     // The trump is known and any exchange is done.
     void IsBegin();
     // Greys what the local player may not play, if it is their turn.
     void Offer();
 
     // A tap. Answers whether the card was published.
-    bool SelectCard(Object& card);
+    bool SelectCard(TableCard& card);
     // Returns a tapped card that the room did not take to its hand.
     void TakeBack();
 
@@ -30,14 +31,21 @@ public:
     void DisableAllCard(int seat);
 
 private:
-    bool SelectCardValidation(Object& card);
+    // A tapped card, and how it looked in the hand.
+    struct ThrownCard {
+        MyCard card;
+        int order;
+        double scale;
+    };
+
+    bool SelectCardValidation(TableCard& card);
     bool PlaysSeat(int seat) const;
-    void Animate(const MyCard& card, const PlayResult& result, bool thrown);
-    void ShowTricks(const PlayResult& result);
-    void Grey(const Cards& cards, bool grey);
+    double ScaleOnTable(int seat) const;
+    void Animate(TableCard& card, const PlayResult& result, bool thrown);
+    void ShowTricks(int position);
 
     GameControllerOnline& table_;
-    std::optional<MyCard> thrown_ahead_;
+    std::optional<ThrownCard> thrown_ahead_;
 };
 
 }  // namespace koz

@@ -7,7 +7,7 @@ namespace koz {
 class GameControllerOnline;
 
 // The move of a seat whose time is up. A robot chooses for robots and for disconnected players; anybody else
-// passes or plays low. Working one out changes nothing, and every client comes to the same.
+// passes or plays low. It depends only on the hand, so every client comes to the same.
 class ForcedMoves {
 public:
     explicit ForcedMoves(GameControllerOnline& table) : table_(table) {}

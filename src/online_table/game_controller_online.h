@@ -17,11 +17,13 @@
 
 namespace koz {
 
-class GetUserCardOnline;
 class InRoomRoundTimer;
 class MyServer;
 class TextManagerOnline;
 class UIManagerOnline;
+
+// The stored setting with the page at which the lobby opens its variants: that of the last table.
+inline constexpr auto kCarouselPageKey = "DefaultStartP";
 
 // The controller of an online table, made of one member for each duty. A tap or a button only publishes a
 // move. The hand changes when the room echoes it, so every client holds the same hand.
@@ -31,16 +33,17 @@ class UIManagerOnline;
 // from 1.
 class GameControllerOnline : public GameContext, public MatchTable, public AwardDisplay {
 public:
-    using GameContext::GameContext;
+    GameControllerOnline(Object& object, MyStatic& statics, Variant variant);
 
     // ---- What the player does ----
 
     bool SelectCard(Object& card) override;
-    void SetUserThink(int bid) override;
-    void SetUserTrumpType(int trump) override;
-    void SetKing() override;
-    void SetNormalPlay() override;
+    void SetUserThink(int bid) override { Bids.SetUserThink(bid); }
+    void SetUserTrumpType(int trump) override { Bids.SetUserTrumpType(trump); }
+    void SetKing() override { Bids.DeclareKing(true); }
+    void SetNormalPlay() override { Bids.DeclareKing(false); }
     void ShowScoreTable() override;
+    void HideScoreTable() override;
     // The ready button.
     void IsReady();
     // The sit-down slot at a screen position.
@@ -52,6 +55,7 @@ public:
     bool AcceptsCard(const MyCard& card) const override { return Play.Accepts(card); }
     bool AcceptsExchange(const Cards& buried) const override { return Exchange.Accepts(buried); }
     void StartNewGame(const CardList52& deck) override { Deal.Apply(deck); }
+    bool StartNewGame(const Players& ignored, const QString& deal_string) override;
     void SetOnlineUserThink(int user, int bid) override { Bids.Apply(user - 1, bid); }
     void SetOnlineUserTrump(int trump) override { Bids.ApplyTrump(trump); }
     void ChangeCardSelecter(const Cards& buried) override { Exchange.Apply(buried); }
@@ -62,14 +66,21 @@ public:
     void StopPlaying() override { StopAllRoutines(); }
 
     void ShowCoin() override { Result.ShowCoin(); }
-    void SetRules() override;
+    void SetRules() override { ShowHandCounter(); }
 
     // ---- Shared by the duties ----
 
-    // The hand as the rules see it from the local seat.
-    TableState State() const;
+    using GameContext::ChoiceTree;
+    using GameContext::ClearCardShow;
+    using GameContext::IsAvailableCardShow;
+    using GameContext::PickedCards;
+
     int MySeat() const { return NetWorkUserID - 1; }
-    bool Is(Variant variant) const;
+    bool Is(Variant variant) const { return MyRules.GameType == variant; }
+    int SeatCount() const { return MyRules.TotalUserCount; }
+    // The record that holds the bid, tricks and name of a screen position.
+    MyUserStr& At(int position) { return AllUsers.AllUser.at(position); }
+    int HandsScored() const { return static_cast<int>(MyCardMemory.MyScoreTable.front().Value.size()); }
     // Gives the seat the turn: its clock, an empty timer bar and the arrow.
     void PassTurnTo(int seat);
     void ShowHandCounter();
@@ -92,7 +103,6 @@ public:
     InRoomRoundTimer* MyRoundTimer = nullptr;
     UIManagerOnline* MyUIManagerOnline = nullptr;
     TextManagerOnline* MyTextManagerOnl = nullptr;
-    GetUserCardOnline* UserCardOnline = nullptr;
 
 protected:
     void Awake() override;
@@ -100,11 +110,11 @@ protected:
     void Update() override { watch_.Tick(); }
 
 private:
-    bool ReadRoomRules();
-    void Abandon(const QString& message);
+    QString ReadRoomRules();
     void OfferTurnAgain();
 
     ConnectionWatch watch_{*this};
+    QString entry_error_;
 };
 
 }  // namespace koz

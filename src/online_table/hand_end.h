@@ -33,6 +33,7 @@ private:
     void CloseMatch(int winner);
     void SendAward();
     void ShowWinner(int winner);
+    void ShowAdvert();
     Routine ReturnMenuZeroCoin();
 
     GameControllerOnline& table_;

@@ -18,7 +18,7 @@ public:
 
 private:
     void Open(int seat);
-    void MakeRoomInTrick(int seat);
+    void KeepTrickInPlace(int seat);
 
     GameControllerOnline& table_;
 };

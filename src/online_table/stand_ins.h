@@ -18,7 +18,7 @@ public:
 
 private:
     bool PassToPartner(int seat);
-    bool IsOnContractSide(int seat) const;
+    int BidWinner() const;
 
     GameControllerOnline& table_;
 };

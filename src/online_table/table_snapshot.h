@@ -33,6 +33,6 @@ struct TableSnapshot {
 };
 
 // Empty between two matches.
-TableSnapshot SnapshotOf(const GameControllerOnline& table);
+TableSnapshot SnapshotOf(GameControllerOnline& table);
 
 }  // namespace koz
