@@ -94,11 +94,13 @@ def burying():
 def cloth(colours):
     """A vignette under a trellis so faint that stretching it does not show."""
     width, height, step = 540, 1080, 36
-    trellis = "".join(f"M0 {y}l{width} {width}M{width} {y}l-{width} {width}"
-                      for y in range(-width, height, step))
+    # A path for each thread: crossing lines in one path take many times as long to draw.
+    threads = (path(f"M{x} {y}l{run} {width}")
+               for y in range(-width, height, step) for x, run in ((0, width), (width, -width)))
+    trellis = group(*threads, fill="none", stroke=BLACK, stroke_width=1.2, stroke_opacity=0.045)
     return document(width, height, defs(radial("cloth", *colours, radius=0.74)),
                     rect(0, 0, width, height, 0, "url(#cloth)"),
-                    line(trellis, BLACK, 1.2, stroke_opacity=0.045), preserveAspectRatio="none")
+                    trellis, preserveAspectRatio="none")
 
 
 def files():
