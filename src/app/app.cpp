@@ -30,6 +30,7 @@ App::App(AppOptions options, Network& network)
     engine_.FrameBegan.Listen(&overlay, [this](double dt) { platform_->Step(dt); });
     DefineMenuScene(*this);
     DefineOfflineScenes(*this);
+    DefineOnlineScenes(*this);
     engine_.LoadScene("Main");
     engine_.Step(0);
 }

@@ -7,5 +7,6 @@ class App;
 
 void DefineMenuScene(App& app);
 void DefineOfflineScenes(App& app);
+void DefineOnlineScenes(App& app);
 
 }  // namespace koz

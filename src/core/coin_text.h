@@ -10,6 +10,8 @@ QLocale CoinLocale(const QLocale& device = QLocale());
 
 // With group separators: "12.345,50" in Turkish.
 QString FormatNumber(double number, int decimals = 2, const QLocale& locale = CoinLocale());
+// A whole amount: "12.345" in Turkish.
+inline QString FormatCoins(qint64 coins) { return CoinLocale().toString(coins); }
 // Reads what FormatNumber wrote, with or without group separators. Anything else counts as 0.
 float ParseNumber(const QString& text, const QLocale& locale = CoinLocale());
 

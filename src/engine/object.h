@@ -146,6 +146,8 @@ public:
 
     void OnClick(const QObject* owner, std::function<void()> action);
     void ClearClicks();
+    // Takes the pointer from a control that is held down, so that letting go of it is no tap.
+    void CancelTap();
     void OnChange(const QObject* owner, std::function<void()> action);
     PointerEvents& Pointer();
     PointerEvents* PointerIfAny() const { return pointer_.get(); }
@@ -206,6 +208,7 @@ private:
     std::optional<QString> markup_;
     std::map<QByteArray, Event<>> signals_;
     std::unique_ptr<PointerEvents> pointer_;
+    int64_t cancelled_frame_ = -1;  // A release may have come before the frame that cancels its tap.
 };
 
 }  // namespace koz

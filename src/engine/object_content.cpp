@@ -98,6 +98,12 @@ void Object::OnClick(const QObject* owner, std::function<void()> action) {
 
 void Object::ClearClicks() { Signal(kClicked) = {}; }
 
+void Object::CancelTap() {
+    item_->ungrabMouse();
+    item_->ungrabTouchPoints();
+    cancelled_frame_ = engine_.Frame();
+}
+
 void Object::OnChange(const QObject* owner, std::function<void()> action) {
     Signal(kEdited).Listen(owner, std::move(action));
 }
@@ -136,7 +142,8 @@ Event<>& Object::Signal(const QByteArray& name) {
         if (name == kClicked && !ReactsToTaps) return;
         engine_.Post(this, [this, name] {
             // An earlier tap of the same frame may have hidden or disabled the button.
-            if (name != kClicked || (IsActive() && IsInteractable())) signals_[name].Emit();
+            const bool takes_tap = IsActive() && IsInteractable() && cancelled_frame_ != engine_.Frame();
+            if (name != kClicked || takes_tap) signals_[name].Emit();
         });
     });
     return entry->second;

@@ -52,6 +52,12 @@ public:
     void StartBar(double width, double seconds, const std::optional<QString>& message, BarTag tag,
                   BarEnd end = BarEnd::Stay);
     void ClearBar();
+    // The same from an empty bar.
+    void RestartBar(double width, double seconds, const QString& message, BarTag tag = BarTag::Idle,
+                    BarEnd end = BarEnd::Stay) {
+        ClearBar();
+        StartBar(width, seconds, message, tag, end);
+    }
 
     // ---- Failures, by the buttons that they offer ----
 

@@ -6,6 +6,8 @@ namespace koz {
 
 void OpenFacebookPage(Engine& engine) { engine.OpenUrl(engine.GetConfig().Text("links/facebook")); }
 
+void OpenPrivacyPolicy(Engine& engine) { engine.OpenUrl(engine.GetConfig().Text("links/privacy")); }
+
 void OpenStorePage(Engine& engine) {
     const bool iphone = engine.GetSystem() == System::IPhone;
     engine.OpenUrl(engine.GetConfig().Text(iphone ? "links/iphone_store" : "links/android_store"));

@@ -6,6 +6,7 @@ namespace koz {
 class Engine;
 
 void OpenFacebookPage(Engine& engine);
+void OpenPrivacyPolicy(Engine& engine);
 // In the device's app store. What is not an iPhone gets the Android page.
 void OpenStorePage(Engine& engine);
 // The same page, on phones only.

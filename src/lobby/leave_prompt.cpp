@@ -1,0 +1,134 @@
+#include "lobby/leave_prompt.h"
+
+#include "core/coin_text.h"
+#include "engine/engine.h"
+#include "lobby/lobby_screen.h"
+#include "lobby/main_menu_online.h"
+#include "online_table/high_bids.h"
+#include "services/gateway.h"
+#include "session/my_server.h"
+#include "table/my_progress_menu.h"
+
+namespace koz {
+namespace {
+
+constexpr auto kLeaving = "Çıkış Yapılıyor";
+constexpr auto kPenaltyReason = "BigEscape";
+constexpr double kQuitDelay = 1.7;  // Lets the room hear that the seat is free.
+
+QString Highlighted(const QString& text) { return "<color=#F1FF9CFF>" + text + "</color>"; }
+
+}  // namespace
+
+LeavePenalty LeavePenalty::For(std::int64_t balance, int high_bid, bool hopping) {
+    const std::int64_t base = GetDownRatio(balance);
+    if (high_bid == 13) return {base - 20'000, true};
+    if (high_bid >= 10) return {base - 10'000, true};
+    if (hopping) return {base - 2'000, true};
+    return {-500, false};
+}
+
+LeavePrompt::LeavePrompt(MainMenuOnline& menu)
+    : menu_(menu), prompt_(menu.GetEngine().Instantiate("lobby/LeavePrompt.qml").Get("PromptMenu")) {
+    prompt_.Get("PromptYes").OnClick(&menu, [this] { YesPromt(); });
+    prompt_.Get("PromptNo").OnClick(&menu, [this] { NoPromt(); });
+}
+
+void LeavePrompt::ChangeOffline(const QString& scene) {
+    offline_scene_ = scene;
+    ShowPromtMenu(Action::GoOffline);
+}
+
+void LeavePrompt::CustomOnLeftRoom() {
+    Charges& charges = menu_.Server.Coins;
+    const bool costs = charges.IfPenaltyExit() || charges.GetPenaltyControlMe() || HighBid() > 0;
+    ShowPromtMenu(costs ? Action::LeftRoomWithPenalty : Action::LeftRoom);
+}
+
+void LeavePrompt::ExitGame() {
+    menu_.Modal.HideMenu();
+    ShowPromtMenu(Action::Exit);
+}
+
+void LeavePrompt::ShowPromtMenu(Action action) {
+    pending_ = action;
+    prompt_.Get("PrompText").SetText(Question());
+    prompt_.Show();
+}
+
+QString LeavePrompt::Question() const {
+    const bool sending = menu_.Gateway.is_sending_rewards;
+    const QString wait_for_coins = "Puan gönderme işlemi tamamlanmadan odayı terketmeyiniz";
+    switch (pending_) {
+        case Action::GoOffline: return "Offline Oyuna Geçmek İstediğinizden Emin Misiniz?";
+        case Action::LeftRoom:
+            return sending ? wait_for_coins + "!" : "Odadan Ayrılmak İstediğinizden Emin Misiniz?";
+        case Action::LeftRoomWithPenalty:
+            return Highlighted(FormatCoins(Penalty().amount) + " ") +
+                   "Ceza puanı uygulanacaktır. Emin misiniz?" + (sending ? Highlighted(wait_for_coins) : "");
+        case Action::Exit:
+            return sending ? Highlighted("Puan gönderme işlemi tamamlanmadı oyunu kapatmayınız!")
+                           : "Oyun Kapatılacak ?";
+        case Action::None: break;
+    }
+    return {};
+}
+
+void LeavePrompt::YesPromt() {
+    switch (pending_) {
+        case Action::GoOffline: return GoOffline();
+        case Action::LeftRoom: return LeaveIfConnected();
+        case Action::LeftRoomWithPenalty: return LeaveWithPenalty();
+        case Action::Exit: return Exit();
+        case Action::None: break;
+    }
+}
+
+void LeavePrompt::NoPromt() {
+    prompt_.Hide();
+    if (menu_.Lobby) menu_.Lobby->Buttons.ShowForConnection();
+}
+
+void LeavePrompt::GoOffline() {
+    if (menu_.Rooms.IsConnected()) {
+        menu_.DisconnectQuietly();
+        menu_.Modal.RestartBar(150, 2, "Offline Bağlanıyor");
+    }
+    menu_.GetEngine().LoadScene(offline_scene_);
+}
+
+void LeavePrompt::HardAutoLeaveRoom() { Leave(kLeaving); }
+
+void LeavePrompt::LeaveIfConnected() {
+    if (menu_.Rooms.IsConnected()) Leave(kLeaving);
+}
+
+void LeavePrompt::LeaveWithPenalty() {
+    if (!menu_.Rooms.IsConnected() || menu_.Server.Exit.HasLeftRoom) return;
+    const LeavePenalty penalty = Penalty();
+    if (penalty.recorded) menu_.Server.Coins.SendPenaltyCustom(penalty.amount, kPenaltyReason);
+    menu_.Statics.Coin += penalty.amount;
+    Leave("Cezalı Çıkış Yapılıyor");
+}
+
+void LeavePrompt::Exit() {
+    Engine& engine = menu_.GetEngine();
+    if (!menu_.Table || !menu_.Rooms.InRoom()) return engine.Quit();
+    Leave(kLeaving);
+    // On the gateway, since leaving may end this scene first.
+    menu_.Gateway.Invoke(kQuitDelay, [&engine] { engine.Quit(); });
+}
+
+void LeavePrompt::Leave(const QString& status) {
+    prompt_.Hide();
+    menu_.Modal.RestartBar(130, 2, status, BarTag::LeftRoom);
+    menu_.Server.Exit.LeaveRoom();
+}
+
+int LeavePrompt::HighBid() const { return 0; }
+
+LeavePenalty LeavePrompt::Penalty() const {
+    return LeavePenalty::For(menu_.Statics.Coin, HighBid(), menu_.Server.Coins.GetPenaltyControlMe());
+}
+
+}  // namespace koz

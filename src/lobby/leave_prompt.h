@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace koz {
+
+class MainMenuOnline;
+class Object;
+
+// What leaving a running match costs.
+struct LeavePenalty {
+    std::int64_t amount = 0;  // Negative.
+    bool recorded = false;    // It is charged to the user record, not only to the local balance.
+
+    // `high_bid` is the player's recent high bid or 0; `hopping` that they keep changing rooms.
+    static LeavePenalty For(std::int64_t balance, int high_bid, bool hopping);
+};
+
+// The yes/no question before going offline, leaving a room or closing the game, and what follows a yes.
+class LeavePrompt {
+public:
+    explicit LeavePrompt(MainMenuOnline& menu);
+
+    void ChangeOffline(const QString& scene);
+    void CustomOnLeftRoom();
+    void ExitGame();
+
+    // Both leave the room without a question and without a penalty.
+    void HardAutoLeaveRoom();
+    void LeaveIfConnected();
+
+private:
+    enum class Action { None, GoOffline, LeftRoom, LeftRoomWithPenalty, Exit };
+
+    void ShowPromtMenu(Action action);
+    QString Question() const;
+    void YesPromt();
+    void NoPromt();
+
+    void GoOffline();
+    void LeaveWithPenalty();
+    void Exit();
+    void Leave(const QString& status);
+    int HighBid() const;
+    LeavePenalty Penalty() const;
+
+    MainMenuOnline& menu_;
+    Object& prompt_;
+    Action pending_ = Action::None;
+    QString offline_scene_;
+};
+
+}  // namespace koz

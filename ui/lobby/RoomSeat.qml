@@ -1,0 +1,17 @@
+import QtQuick
+import Koz
+
+Item {
+    width: 62
+    height: 58
+
+    Plate {
+        objectName: "ImageMask"
+        x: 11; width: 40; height: 40; radius: 20
+        color: Theme.glass
+        border { color: Theme.line; width: 1 }
+
+        Picture { objectName: "RankUserPhoto"; anchors.fill: parent; round: true; sprite: "avatars/empty" }
+    }
+    Label { objectName: "RoomListUserName"; x: 1; y: 43; width: 60; horizontalAlignment: Text.AlignHCenter; size: Theme.small - 1; elide: Text.ElideRight }
+}
