@@ -66,8 +66,9 @@ void AccountPanel::LinkApple() {
     answer.Then(&menu_, [this, nonce](const Result<ProviderGrant>& grant) {
         if (grant.IsFaulted()) menu_.Modal.ErrorMessage("Başarısız!");
         if (!grant.Ok()) return;
-        menu_.Gateway.Links.MergeAccount({.Name = grant.value.profile.Name(),
-                                          .ShortName = SplitPlayerName(grant.value.profile.Name()),
+        const QString name = grant.value.profile.Name();
+        menu_.Gateway.Links.MergeAccount({.Name = name,
+                                          .ShortName = SplitPlayerName(name),
                                           .AccessToken = nonce,
                                           .Provider = LoginProvider::Apple,
                                           .MyAppleIdCredential = {grant.value.id_token.toUtf8(), {}}});
