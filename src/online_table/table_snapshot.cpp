@@ -1,0 +1,69 @@
+#include "online_table/table_snapshot.h"
+
+#include "core/scoring.h"
+#include "online_table/game_controller_online.h"
+#include "online_table/in_room_round_timer.h"
+#include "table/bid_range.h"
+
+namespace koz {
+namespace {
+
+template <class Range, class Show>
+QString Joined(const Range& range, Show show) {
+    QStringList texts;
+    for (const auto& item : range) texts << show(item);
+    return texts.join(' ');
+}
+
+QString CardsText(const Cards& cards) {
+    return Joined(cards, [](const MyCard& card) { return QString::number(card.IMG); });
+}
+
+// With partners, settling and scoring copy the winning bid to the partner's record, who has passed.
+int BidOf(GameControllerOnline& table, int seat) {
+    const bool open_hand =
+        table.Is(Variant::Partners) && table.MyRules.RealGameOwnerOnlineId == GetMyPartnerId(seat);
+    return open_hand ? kPass : table.At(table.Seats.PositionOf(seat)).ThinkWin;
+}
+
+}  // namespace
+
+QString TableSnapshot::ToText() const {
+    QString text = QString("to move %1, bid winner %2, trump %3, %4 in trick, played [%5]")
+                       .arg(to_move)
+                       .arg(bid_winner)
+                       .arg(trump)
+                       .arg(in_trick)
+                       .arg(CardsText(played));
+    for (const Seat& seat : seats) {
+        const QString scores = Joined(seat.scores, [](int score) { return QString::number(score); });
+        text += QString("\n  bid %1, tricks %2, scores [%3], hand [%4]")
+                    .arg(seat.bid)
+                    .arg(seat.tricks)
+                    .arg(scores, CardsText(seat.hand));
+    }
+    return text;
+}
+
+TableSnapshot SnapshotOf(GameControllerOnline& table) {
+    if (!table.IsUserReady) return {};
+    const CardMemory& memory = table.MyCardMemory;
+    TableSnapshot snapshot{.to_move = table.MyRoundTimer->UserRealQueue,
+                           .bid_winner = table.MyRules.RealGameOwnerOnlineId,
+                           .trump = table.Statics.TrumpCard,
+                           .played = memory.ThrowCardList,
+                           .in_trick = table.MyRules.ThrowCard};
+    for (int seat = 0; seat < table.SeatCount(); ++seat) {
+        const int position = table.Seats.PositionOf(seat);
+        const int row = table.Is(Variant::Partners) ? position % kSides : position;
+        // Until play begins, the list of winners is still the last hand's.
+        const auto tricks = snapshot.played.empty() ? 0 : std::ranges::count(memory.WinnerList, seat);
+        snapshot.seats.push_back({.hand = table.AllUsers.AllUser[seat].UserCardList,
+                                  .bid = BidOf(table, seat),
+                                  .tricks = static_cast<int>(tricks),
+                                  .scores = memory.MyScoreTable[row].Value});
+    }
+    return snapshot;
+}
+
+}  // namespace koz
