@@ -14,6 +14,7 @@ constexpr double kOpenSeconds = 0.3;
 constexpr int kFrontRowOrder = 31;
 
 constexpr double kOtherHandsMargin = 0.2;
+constexpr double kLongestSideHand = 2.7;  // Either way from its middle: it must fit between the corner icons.
 constexpr double kFrontRowHeight = kHeight / 1.88;
 constexpr std::array kSideRowHeights{kHeight, kHeight / 1.6};
 constexpr double kTableCentreY = 2;
@@ -139,12 +140,14 @@ void GetUserCard::AssignHomes(int seat) {
     const Side side = SideOf(seat);
     const bool local = side == Side::Bottom;
     const double width = kCardSize.width() * (local ? table_->Statics.CardViewScale : 1);
-    const double edge = GetEngine().GetScreen().TopRight().x() - (local ? 0 : kOtherHandsMargin);
+    const bool sideways = side == Side::Right || side == Side::Left;
+    double edge = GetEngine().GetScreen().TopRight().x() - (local ? 0 : kOtherHandsMargin);
+    if (sideways) edge = std::min(edge, kLongestSideHand);
     std::array<int, 2> placed{};
     for (TableCard* card : HandOf(seat)) {
         const int row = card->Slot;
         FanPose home = PoseInFan(placed[row]++, hands_[seat].counts[row], width, edge);
-        if (side == Side::Right || side == Side::Left) home = {{home.position.x(), kSideRowHeights[row]}};
+        if (sideways) home = {{home.position.x(), kSideRowHeights[row]}};
         card->FirstPos = home.position;
         card->FirstRotation = home.angle;
     }

@@ -86,10 +86,12 @@ def modern(rank, suit):
     index = glyph(rank, 22.5, 14, 34, suit.colour, 5.2) + sign(suit, 22.5, 73, 32)
     paper = ("#FFFEFA", IVORY, "#F5EEDB")
     if rank in FIGURES:
-        return card(paper, sunburst(94, 112, 59, DRESSES[suit].ground),
-                    figure(rank, suit, 84, transform=at(89, 103, 1.38)),
-                    rect(25, 216, 128, 5, 2.5, GOLD, stroke=GOLD_DARK, stroke_width=1), index)
-    if rank == "A":
+        middle = (sunburst(94, 112, 59, DRESSES[suit].ground)
+                  + figure(rank, suit, 84, transform=at(89, 103, 1.38))
+                  + rect(25, 216, 108, 5, 2.5, GOLD, stroke=GOLD_DARK, stroke_width=1)
+                  + path("M156 173H138Q131 173 131 180V222H156Z", paper[-1])
+                  + line("M154 173H138Q131 173 131 180V221", GOLD_DARK, 1.2))
+    elif rank == "A":
         middle = ace(suit, (86, 124), 55)
     else:
         middle = pips(rank, suit, 89, (24.5, 74), pip_size(rank, 30))
@@ -110,7 +112,8 @@ def ribbon(rank, suit):
         middle = sign(suit, 94, 128, 100)
     else:
         middle = pips(rank, suit, 99, (29, 76), pip_size(rank, 36), upright=True)
-    return card((WHITE, "#EEF1F4"), middle, index)
+    return card((WHITE, "#EEF1F4"), middle, defs(group(index, id="index")), use("index"),
+                use("index", transform=f"{HALF_TURN} {at(1, 1, 0.45)}"))
 
 
 def lattice(left, top, columns, rows, cell):

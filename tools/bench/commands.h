@@ -6,6 +6,7 @@
 namespace koz::bench {
 
 extern const Command kRobots;
+extern const Command kClient;
 extern const Command kRooms;
 extern const Command kStore;
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::array kCommands{
     &kRobots,
+    &kClient,
     &kRooms,
     &kStore,
 };

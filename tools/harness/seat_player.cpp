@@ -29,6 +29,7 @@ bool IsAtHome(const TableCard* card) {
 Outcome SeatPlayer::Act() {
     auto* table = driver_.GetEngine().FindComponent<GameContext>();
     if (!table) return {};
+    if (driver_.Shown("AdvertClose")) return driver_.Tap("AdvertClose");
     if (table->MyUIManager->ScoreBoard.IsActive())
         return ClosesScoreBoard && !driver_.Shown("WinnerPanel") ? driver_.Tap("ScoreBoard/Close")
                                                                  : Outcome{};

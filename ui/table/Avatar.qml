@@ -2,7 +2,7 @@ import QtQuick
 import Koz
 
 // A round portrait in a gold ring.
-Rectangle {
+Plate {
     property alias pictureName: picture.objectName
 
     width: 48

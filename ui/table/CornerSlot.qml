@@ -11,6 +11,6 @@ Anchored {
     width: 56
     height: 56
 
-    Rectangle { anchors.fill: parent; radius: 16; color: slot.color }
+    Plate { anchors.fill: parent; radius: 16; color: slot.color }
     Blocker {}
 }

@@ -76,8 +76,8 @@ Item {
                 height: board.hands * board.line
 
                 // Marks the last line, which holds the totals.
-                Rectangle { y: parent.height - height; width: parent.width; height: board.line; radius: 8; color: Theme.raised }
-                Lines { objectName: "ScoreOrderText"; y: 6; width: board.numbersWidth; color: Theme.muted; size: Theme.small }
+                Plate { y: parent.height - height; width: parent.width; height: board.line; radius: 8; color: Theme.raised }
+                Lines { objectName: "ScoreOrderText"; y: 7; width: board.numbersWidth; color: Theme.muted; size: Theme.small }
                 Repeater {
                     model: board.seats
 
@@ -87,7 +87,8 @@ Item {
                         objectName: "UserScore" + (index + 1)
                         visible: !board.sides || index < 2
                         x: board.numbersWidth + index * board.columnWidth
-                        y: 4
+                        // Qt sets rich text at the foot of a fixed line and plain text at its head.
+                        y: textFormat === Text.RichText ? -2.5 : 4
                         width: board.columnWidth
                         size: 16
                         bold: true

@@ -16,7 +16,7 @@ Item {
     width: open ? 116 : upright ? 64 : 142
     height: open ? 22 : upright ? 92 : 46
 
-    Rectangle {
+    Plate {
         id: plate
         anchors { fill: parent; topMargin: seat.stacked ? 38 : seat.open ? 0 : 2; bottomMargin: seat.stacked || seat.open ? 0 : 2 }
         radius: seat.stacked ? Theme.radius : height / 2
@@ -34,7 +34,7 @@ Item {
         id: name
         objectName: "User" + seat.number + "T"
         x: seat.open ? 10 : seat.upright ? 3 : 48
-        y: seat.open ? 3 : seat.upright ? 53 : 5
+        y: seat.open ? 3 : (seat.upright ? 53 : 5) + (line.text === "" ? 10 : 0)
         width: seat.width - x - (seat.open ? 30 : seat.upright ? 3 : 12)
         height: 16
         horizontalAlignment: Text.AlignHCenter
@@ -44,6 +44,7 @@ Item {
         elide: Text.ElideRight
     }
     Label {
+        id: line
         objectName: "UserScore" + seat.number + "T"
         x: seat.open ? name.x + name.width : name.x
         y: seat.open ? 0 : name.y + name.height - 1

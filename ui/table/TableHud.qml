@@ -14,20 +14,22 @@ TableCanvas {
     }
     // Room between the screen's edge and a seat at the side.
     readonly property real sideMargin: Math.max(3, Math.min(24, (width / 2 - 1.7 * unit - 64) / 2))
+    // The upper edge of the hand across the table when it lies open.
+    readonly property real openTop: worldY(cameraHalfHeight / 2.2 + 2.55)
 
     objectName: "TableHud"
 
     Seat { number: 1; arrowName: "BottomArrow"; x: (hud.width - width) / 2; y: hud.ownRow - height / 2 }
-    SideSeat { number: 2; arrowName: "RightArrow"; x: hud.width - width - hud.sideMargin }
+    SideSeat { number: 2; arrowName: "RightArrow"; x: hud.width - width - (open ? 8 : hud.sideMargin) }
     // At a table of three the third seat is the one on the left.
     Seat {
         number: 3
         arrowName: "TopArrow"
         upright: hud.seats === 3
         x: upright ? hud.sideMargin : (hud.width - width) / 2
-        y: upright ? hud.worldY(2.45) - height / 2 : open ? 3 : Math.max(8, hud.worldY(4.45) - height)
+        y: upright ? hud.worldY(2.45) - height / 2 : open ? Math.max(3, hud.openTop - height - 8) : Math.max(8, hud.worldY(4.45) - height)
     }
-    SideSeat { number: 4; arrowName: "LeftArrow"; visible: hud.seats === 4; x: hud.sideMargin }
+    SideSeat { number: 4; arrowName: "LeftArrow"; visible: hud.seats === 4; x: open ? 8 : hud.sideMargin }
 
     CornerSlot {
         objectName: "LeftUpCorner"

@@ -27,7 +27,7 @@ Prompt {
                 height: 84
                 focusPolicy: Qt.NoFocus
 
-                Rectangle {
+                Plate {
                     anchors { fill: parent; margins: button.down ? 2 : 0 }
                     radius: 10
                     color: button.down ? Theme.goldLight : Theme.ivory

@@ -10,13 +10,13 @@ Item {
     width: 48
     height: 56
 
-    Rectangle {
+    Plate {
         anchors.fill: parent
         radius: 10
         color: Theme.glass
         border { color: Theme.line; width: 1 }
     }
-    Rectangle {
+    Plate {
         width: parent.width
         height: 40
         radius: 10

@@ -1,0 +1,117 @@
+#include "table/table_fixture.h"
+
+namespace koz {
+namespace {
+
+using Contract = TableFixture;
+
+const QStringList kThreeHands{"AKQJT98.AK2.A32.A32", "765.QJT9.KQJT.KQJT9", "432.876.98765.87654"};
+
+TEST_F(Contract, FallsToTheFirstBidderAtTheMinimumWhenAllPass) {
+    Open(Variant::Auction, kEvenDeal);
+    ASSERT_OK(player.Tap("Pas"));
+    EXPECT_EQ(player.Text("UserScore1T"), "4/0");
+    EXPECT_FALSE(player.Shown("TrumpButtonPanel"));
+    player.Wait(0.3);
+    ASSERT_OK(player.Tap("T2"));
+    EXPECT_EQ(player.Find("Trump")->GetSprite().name, "suits/2");
+    EXPECT_TRUE(table->AwaitsCard());
+}
+
+TEST_F(Contract, AnOutbidPlayerMayRaiseOrPass) {
+    for (const bool raises : {true, false}) {
+        Open(Variant::Auction, DealFavouring(1));
+        ASSERT_OK(player.Tap("5"));
+        const int robot_bid = player.Text("UserScore2T").toInt();
+        ASSERT_GT(robot_bid, 5);
+        EXPECT_TRUE(player.Shown("RightArrow"));
+        EXPECT_FALSE(IsEnabled(QString::number(robot_bid)));
+        ASSERT_OK(player.Tap(raises ? QString::number(robot_bid + 1) : "Pas"));
+        EXPECT_FALSE(player.Shown("ButtonPanel"));
+        EXPECT_EQ(table->MyRules.GameOwner, raises ? 0 : 1);
+        EXPECT_EQ(table->IsBeginGame, !raises);
+
+        table->StartNewGame({}, {});
+        player.Wait(1);
+        EXPECT_TRUE(IsEnabled("5"));
+        EXPECT_FALSE(player.Shown("TrumpButtonPanel") || player.Shown("KingPanel"));
+    }
+}
+
+TEST_F(Contract, SpadesAreTrumpUnaskedAndEverySeatShowsItsBid) {
+    Open(Variant::Spades, kEvenDeal);
+    EXPECT_EQ(player.Text("Pas"), "E");
+    ASSERT_OK(player.Tap("9"));
+    ASSERT_OK(player.Tap("Normal"));
+    EXPECT_TRUE(table->AwaitsCard());
+    EXPECT_EQ(player.Statics().TrumpCard, suit::Spades);
+    EXPECT_TRUE(player.Text("UserScore3T").endsWith("/0"));
+}
+
+TEST_F(Contract, TheExchangeTakesExactlyFourCards) {
+    Open(Variant::ThreeSeats, kThreeHands);
+    seat.Bid = 13;
+    seat.Trump = suit::Clubs;
+    ASSERT_OK(PlayUntilShown("ChoiceTreeButton"));
+    const QStringList buried{"user1_2_2", "user1_3_2", "user1_3_3", "user1_4_2"};
+    for (const QString& card : buried) {
+        EXPECT_FALSE(IsEnabled("ChoiceTreeButton"));
+        ASSERT_OK(player.Tap(card));
+    }
+    ASSERT_OK(player.Tap("user1_4_3"));
+    EXPECT_FALSE(IsGrey("user1_4_3"));
+    ASSERT_OK(player.Tap(buried[3]));
+    EXPECT_FALSE(IsEnabled("ChoiceTreeButton"));
+    ASSERT_OK(player.Tap(buried[3]));
+    ASSERT_OK(player.Tap("ChoiceTreeButton"));
+
+    const QStringList taken_up{"user1_2_3", "user1_2_4", "user1_2_5", "user1_3_4"};
+    for (const QString& card : taken_up) EXPECT_TRUE(player.Shown(card)) << card.toStdString();
+    EXPECT_FALSE(player.Shown("Null1"));
+    ASSERT_TRUE(player.WaitUntil([&] { return table->AwaitsCard(); }, 3));
+    for (const QString& card : buried) EXPECT_EQ(player.Find(card), nullptr);
+    for (const QString& card : taken_up) EXPECT_NE(table->UserCard->CardNamed(card), nullptr);
+    ASSERT_OK(PlayCards(48));
+}
+
+TEST_F(Contract, ANewDealEndsAnExchangeAndFitsTheFirstBidderToThreeSeats) {
+    Open(Variant::ThreeSeats, kThreeHands);
+    seat.Bid = 13;
+    ASSERT_OK(PlayUntilShown("ChoiceTreeButton"));
+    player.Statics().SideUser = 3;
+    table->StartNewGame({}, {});
+    EXPECT_FALSE(player.Shown("ChoiceTreeButton"));
+    EXPECT_EQ(player.Statics().SideUser, 2);
+}
+
+TEST_F(Contract, ThePartnerOfTheWinnerLaysItsHandOpen) {
+    struct Case {
+        int winner, partner_play, open_seat, cards_tapped;
+    };
+    for (const Case& c : {Case{0, 1, 2, 26}, {1, 0, 3, 13}, {3, 0, 1, 13}, {2, 0, 2, 26}, {2, 1, 2, 0}}) {
+        SCOPED_TRACE(testing::Message() << "winner " << c.winner << ", option " << c.partner_play);
+        Choose("PartnerPlay", c.partner_play);
+        player.Statics().SideUser = 0;
+        Open(Variant::Partners, DealFavouring(c.winner));
+        seat.Bid = c.winner == 0 ? 9 : 0;
+        seat.CardsPlayed = 0;
+        ASSERT_OK(PlayCards(1));
+        player.Wait(0.4);
+        for (int other = 1; other < kMaxSeats; ++other) {
+            EXPECT_EQ(player.Shown(CardObjectName(Hand(other).front())), other == c.open_seat) << other;
+            EXPECT_EQ(player.Shown(QString("UserSkin%1").arg(other + 1)), other != c.open_seat) << other;
+        }
+
+        ASSERT_OK(PlayCards(52));
+        EXPECT_EQ(seat.CardsPlayed, c.cards_tapped);
+        const auto is_their_trick = [&](int taker) { return taker % 2 == c.winner % 2; };
+        const int owner = c.winner == 2 ? 0 : c.winner;
+        EXPECT_EQ(player.Text(QString("UserScore%1T").arg(owner + 1)).section('/', 1).toInt(),
+                  std::ranges::count_if(table->MyCardMemory.WinnerList, is_their_trick));
+        ASSERT_OK(PlayUntilShown("ScoreBoard"));
+        EXPECT_TRUE(player.Shown(QString("UserSkin%1").arg(c.open_seat + 1)));
+    }
+}
+
+}  // namespace
+}  // namespace koz

@@ -1,0 +1,81 @@
+#include "table/table_fixture.h"
+
+namespace koz {
+namespace {
+
+// The local player holds the contract, with spades as trump, and is to lead.
+class Trick : public TableFixture {
+protected:
+    void BeginPlay() {
+        Open(Variant::Auction, kEvenDeal);
+        ASSERT_OK(seat.PlayUntil([&] { return table->IsBeginGame; }));
+    }
+
+    QPointF SpotOf(int place) const {
+        return player.Find(CardObjectName(table->MyCardMemory.ThrowCardList.at(place)))->WorldPosition();
+    }
+};
+
+TEST_F(Trick, AForbiddenCardIsGreyAndOnlyBlinks) {
+    BeginPlay();
+    EXPECT_TRUE(IsGrey("user1_3_12"));
+    EXPECT_FALSE(IsGrey("user1_1_14"));
+    ASSERT_OK(player.Tap("user1_3_12"));
+    player.Wait(0.15);
+    EXPECT_LT(player.Find("user1_3_12")->Alpha(), 0.8);
+    player.Wait(0.3);
+    EXPECT_EQ(player.Find("user1_3_12")->Alpha(), 1);
+    EXPECT_EQ(Played(), 0);
+
+    Choose("ThrowHelper", 1);
+    table->SetRules();
+    EXPECT_FALSE(IsGrey("user1_3_12"));
+    Choose("TrumpStyle", int(TrumpLead::Free));
+    table->SetRules();
+    ASSERT_OK(player.Tap("user1_3_12"));
+    EXPECT_EQ(Hand(0).size(), 12);
+}
+
+TEST_F(Trick, NoCardIsPlayedOutOfTurnOrThroughTheScoreBoard) {
+    BeginPlay();
+    const QPointF ace = *player.PointOn(*player.Find("user1_1_14"));
+    ASSERT_OK(player.Tap("ShowScoreTableButton"));
+    player.TapAt(ace);
+    EXPECT_EQ(Played(), 0);
+    ASSERT_OK(player.Tap("ScoreBoard/Close"));
+    player.TapAt(ace);
+    player.Wait(0.4);
+    ASSERT_OK(player.Tap("user1_1_9"));
+    EXPECT_EQ(Hand(0).size(), 12);
+}
+
+TEST_F(Trick, CardsLandBeforeTheirSeatsAndThenGoToTheWinner) {
+    BeginPlay();
+    QStringList sounds;
+    player.GetEngine().GetAudio().Played.Listen(table, [&](const QString& name, double) { sounds << name; });
+    ASSERT_OK(player.Tap("user1_1_14"));
+    ASSERT_TRUE(player.WaitUntil([&] { return Played() == 4; }));
+    player.Wait(1.4);
+    const QPointF spots[] = {{0, 1}, {0.9, 2}, {0, 3}, {-0.9, 2}};
+    for (int place = 0; place < 4; ++place)
+        EXPECT_LT(QLineF(SpotOf(place), spots[place]).length(), 1e-6) << place;
+    player.Wait(0.7);
+    for (int place = 0; place < 4; ++place) EXPECT_LT(SpotOf(place).y(), -6);
+    EXPECT_EQ(player.Text("UserScore1T"), "4/1");
+    EXPECT_EQ(sounds, (QStringList{"card_1", "card_2", "card_3", "card_1", "trick"}));
+}
+
+TEST_F(Trick, TheOptionsLayItInAFanAndSilenceIt) {
+    Choose("ThrowMode", 0);
+    Choose("SoundEffect", 0);
+    const QObject listener;
+    player.GetEngine().GetAudio().Played.Listen(&listener, [](const QString&, double) { ADD_FAILURE(); });
+    Open(Variant::Auction, DealFavouring(2));
+    ASSERT_OK(PlayCards(4));
+    player.Wait(1);
+    const double xs[] = {-0.2, -0.0666, 0.0666, 0.2};
+    for (int place = 0; place < 4; ++place) EXPECT_NEAR(SpotOf(place).x(), xs[place], 1e-6);
+}
+
+}  // namespace
+}  // namespace koz

@@ -1,0 +1,71 @@
+// koz-bench client: the game's start, memory and frames, against a bare Qt Quick window.
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <sstream>
+
+#include "bench/commands.h"
+#include "bench/report.h"
+#include "bench/wire.h"
+#include "process/child_process.h"
+
+namespace koz::bench {
+namespace {
+
+// Every value that probes gave for a key.
+using Samples = std::map<std::string, std::vector<double>>;
+
+void RunProbe(Samples& samples, const char* path, const char* argument = nullptr) {
+    const auto started = std::chrono::steady_clock::now();
+    ChildProcess probe([&] { execl(path, path, argument, nullptr); });
+    std::string complaint;
+    for (std::string line; !(line = probe.ReadLine()).empty();) {
+        std::string word, key;
+        double value = 0;
+        if (!(std::istringstream(line) >> word >> key >> value) || word != "figure") {
+            complaint = line;
+        } else if (key == "first_frame") {
+            const std::chrono::duration<double, std::milli> taken =
+                std::chrono::steady_clock::now() - started;
+            samples["start_ms"].push_back(taken.count());
+        } else {
+            samples[key].push_back(value);
+        }
+    }
+    if (probe.Wait() != 0) throw std::runtime_error(std::string(path) + " failed: " + complaint);
+}
+
+void Describe(options::options_description& description) {
+    AddCount(description, "starts", 9, "times to start each program; the median counts");
+}
+
+void Measure(const options::variables_map& arguments) {
+    Samples floor, game;
+    for (int start = 0; start < arguments["starts"].as<int>(); ++start) {
+        RunProbe(floor, KOZ_BARE_WINDOW_PATH);
+        RunProbe(game, KOZ_GAME_PROBE_PATH);
+    }
+    RunProbe(game, KOZ_GAME_PROBE_PATH, "table");
+
+    Report report;
+    const auto median = [](const Samples& samples, const char* key) {
+        return Percentile(samples.at(key), 0.5);
+    };
+    report.Add("start_ms", median(game, "start_ms"), "from the process's start to the menu's first frame");
+    report.Add("floor_start_ms", median(floor, "start_ms"), "the same for a bare window with one button");
+    report.Add("start_ratio", median(game, "start_ms") / median(floor, "start_ms"), "game over floor");
+    report.Add("memory_mb", median(game, "resident_mb"), "resident at a table, after a hand");
+    report.Add("floor_memory_mb", median(floor, "resident_mb"), "resident with the bare window");
+    report.Add("memory_ratio", median(game, "resident_mb") / median(floor, "resident_mb"), "game over floor");
+    report.Add("growth_mb", median(game, "growth_mb"), "over 200 more hands and 50 scene loads");
+    report.Add("step_p99_ms", Percentile(game.at("step_ms"), 0.99), "one Step during play, drawing aside");
+    report.Add("idle_redraws", median(game, "idle_redraws"), "frames drawn in 2 s while nothing moves");
+    report.Print();
+}
+
+}  // namespace
+
+const Command kClient{"client", "the game's start, memory and frames", Describe, Measure};
+
+}  // namespace koz::bench
