@@ -117,7 +117,8 @@ void GetUserCard::PlaceHand(int seat) {
     const Side side = SideOf(seat);
     if (side == Side::Bottom) {
         const double scale = table_->Statics.CardViewScale;
-        hand.root->SetPosition({0, -corner.y() + kHeight * (1 - scale) / 2 + 0.2});
+        const double lift = GetEngine().Get("TableHud").Read("handLift").toDouble();
+        hand.root->SetPosition({0, -corner.y() + kHeight * (1 - scale) / 2 + 0.2 + lift});
         hand.rows[0]->SetPosition({0, kHeight});
         hand.rows[1]->SetPosition({0, kFrontRowHeight * (2 - scale)});
         for (TableCard* card : HandOf(seat)) card->GetObject().SetScale(scale);

@@ -18,6 +18,7 @@ struct Phone {
 class OnEveryScreen : public testing::WithParamInterface<Phone>, public TableFixture {
 protected:
     OnEveryScreen() : TableFixture(Screen::Phone(GetParam().width, GetParam().height)) {
+        player.Wait(3);  // The adverts reserve a strip of their own first.
         player.GetEngine().GetStage().ReserveBottom(GetParam().banner);
     }
 
@@ -29,6 +30,8 @@ protected:
             SCOPED_TRACE(card->GetObject().Name().toStdString());
             const QPointF rank = card->GetObject().ToWorld().map(QPointF(-0.58, 0.82));
             EXPECT_TRUE(free.contains(engine.GetScreen().ToScreen(rank)));
+            const QPointF suit = card->GetObject().ToWorld().map(QPointF(-0.58, 0.42));
+            EXPECT_GT(engine.GetScreen().ToScreen(suit).y(), GetParam().banner);
             EXPECT_EQ(engine.CollidersAt(rank).front(), &card->GetObject());
             EXPECT_EQ(engine.GetStage().UiAt(engine.GetScreen().ToScreen(rank)), nullptr);
         }
@@ -49,7 +52,8 @@ TEST_P(OnEveryScreen, EveryOpenCardCanBeReadAndTapped) {
     EXPECT_GT(player.PointOn(*player.Find("ScoreBoard/Close")).value().y(), GetParam().banner + 30);
 }
 INSTANTIATE_TEST_SUITE_P(Table, OnEveryScreen,
-                         testing::Values(Phone{720, 960, 100}, Phone{540, 960, 100}, Phone{540, 1260, 162}),
+                         testing::Values(Phone{720, 960, 100}, Phone{540, 960, 100}, Phone{540, 1260, 162},
+                                         Phone{540, 1080, 220}),
                          [](const auto& info) {
                              return std::to_string(info.param.width * 100 / info.param.height);
                          });

@@ -10,10 +10,12 @@ TableCanvas {
 
     component SideSeat: Seat {
         upright: true
-        y: open ? parent.worldY(0) : parent.worldY(2.45) - height / 2
+        y: open ? parent.worldY(0) : parent.sideBottom - height
     }
     // Room between the screen's edge and a seat at the side.
     readonly property real sideMargin: Math.max(3, Math.min(24, (width / 2 - 1.7 * unit - 64) / 2))
+    // Those seats end above the bid panel, which must not hide their bids.
+    readonly property real sideBottom: Math.min(worldY(1.8), bids.y - 4)
     // The upper edge of the hand across the table when it lies open.
     readonly property real openTop: worldY(cameraHalfHeight / 2.2 + 2.55)
 
@@ -27,7 +29,7 @@ TableCanvas {
         arrowName: "TopArrow"
         upright: hud.seats === 3
         x: upright ? hud.sideMargin : (hud.width - width) / 2
-        y: upright ? hud.worldY(2.45) - height / 2 : open ? Math.max(3, hud.openTop - height - 8) : Math.max(8, hud.worldY(4.45) - height)
+        y: upright ? hud.sideBottom - height : open ? Math.max(3, hud.openTop - height - 8) : Math.max(8, hud.worldY(4.45) - height)
     }
     SideSeat { number: 4; arrowName: "LeftArrow"; visible: hud.seats === 4; x: open ? 8 : hud.sideMargin }
 
@@ -52,7 +54,7 @@ TableCanvas {
         CornerButton { objectName: "ShowScoreTableButton"; sprite: "icons/score" }
     }
 
-    BidPrompt { title: hud.everyoneBids ? "Kaç El Alırsınız?" : "İhale Sırası Sizde" }
+    BidPrompt { id: bids; title: hud.everyoneBids ? "Kaç El Alırsınız?" : "İhale Sırası Sizde" }
     KingPrompt {}
     TrumpPrompt {}
     Prompt {

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     koz::UseNoDisplay();
     const bool plays = argc > 1;
     const QGuiApplication application(argc, argv);
-    koz::SocketNetwork network({});
+    koz::SocketNetwork network;
     koz::App app({.engine = {.audible = true}}, network);
     koz::bench::StopAtFirstFrame(app.GetEngine().GetStage().Window());
     koz::RunInWindow(app);
