@@ -94,10 +94,10 @@ def burying():
 def cloth(colours):
     """A vignette under a trellis so faint that stretching it does not show."""
     width, height, step = 540, 1080, 36
-    # A path for each thread: crossing lines in one path take many times as long to draw.
-    threads = (path(f"M{x} {y}l{run} {width}")
+    # Hairlines: Qt draws any wider thread so slowly that it delays the first frame.
+    threads = (path(f"M{x} {y}l{run} {width}", vector_effect="non-scaling-stroke")
                for y in range(-width, height, step) for x, run in ((0, width), (width, -width)))
-    trellis = group(*threads, fill="none", stroke=BLACK, stroke_width=1.2, stroke_opacity=0.045)
+    trellis = group(*threads, fill="none", stroke=BLACK, stroke_width=1, stroke_opacity=0.06)
     return document(width, height, defs(radial("cloth", *colours, radius=0.74)),
                     rect(0, 0, width, height, 0, "url(#cloth)"),
                     trellis, preserveAspectRatio="none")
