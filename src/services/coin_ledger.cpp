@@ -43,14 +43,40 @@ Routine CoinLedger::Send(CoinChange change) {
         crumbs.Breadcrumb("scor");
         const auto seen = std::make_shared<Try>();
         seen->guest = gateway_.myisguest;
+        const QString session = gateway_.Auth().SessionToken();
         const Result<Snapshot> balance = co_await Transact(change, seen);
         crumbs.Breadcrumb("c");
 
         if (balance.Ok()) co_return Confirm(change, *seen, balance.value);
+        if (!change.push_id.isEmpty() && WasCutOff(*balance.failure, session)) {
+            co_await AwaitUser(change.user);
+            continue;
+        }
         if (change.attempt >= kLastAttempt) co_return GiveUp(change, *seen, *balance.failure);
         if (change.newvalue <= 0) co_return;
         crumbs.Breadcrumb("b" + QString::number(change.attempt));
         co_await Seconds(kRetrySeconds);
+    }
+}
+
+// The database never saw it, or the player was between two sign-ins.
+bool CoinLedger::WasCutOff(const Failure& failure, const QString& session) const {
+    return failure.code == database_error::kUnavailable || failure.code == database_error::kUnconfirmed ||
+           session.isEmpty() || session != gateway_.Auth().SessionToken();
+}
+
+Routine CoinLedger::AwaitUser(QString user) {
+    do {
+        co_await Seconds(kRetrySeconds);
+    } while (gateway_.Auth().CurrentUserId() != user);
+}
+
+Routine CoinLedger::WriteLog(DatabaseReference entry, QJsonObject values, QString user) {
+    while (true) {
+        const QString session = gateway_.Auth().SessionToken();
+        const Result<> written = co_await entry.UpdateChildren(values);
+        if (written.Ok() || !WasCutOff(*written.failure, session)) co_return;
+        co_await AwaitUser(user);
     }
 }
 
@@ -139,11 +165,12 @@ void CoinLedger::RemoveCoin(const MatchCoins& coins, bool show_coin) {
               .loguserid = gateway_.MAuthKey,
               .roomname = room,
               .push_id = entry.Key()});
-    entry.UpdateChildren({{"val", QString::number(coins.Value)},
+    const QJsonObject values{{"val", QString::number(coins.Value)},
                           {"room", room},
                           {"proc", coins.Proccess},
                           {"gmc", coins.GameCount},
-                          {"lastscore", qint64{gateway_.Statics().Coin}}});
+                          {"lastscore", qint64{gateway_.Statics().Coin}}};
+    gateway_.StartRoutine(WriteLog(entry, values, gateway_.MAuthKey));
 }
 
 // The server refuses a second claim of one day.

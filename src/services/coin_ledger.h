@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 #include "engine/routine.h"
 
 namespace koz {
 
+class DatabaseReference;
 class MyFireBaseAction;
 class Snapshot;
 
@@ -44,7 +46,8 @@ public:
 
     // Adds to the balance by a transaction. A gain that fails is tried again; a charge is not.
     void SetScore(CoinChange change);
-    // The same, with an entry in the score log. Without `show_coin` the local balance is the caller's job.
+    // The same, with an entry in the score log. Both outlast a lost connection, so that they always agree.
+    // Without `show_coin` the local balance is the caller's job.
     void RemoveCoin(const MatchCoins& coins, bool show_coin);
     void CheckDayGiftPoint(const QString& date, const QString& user_id);
     // Adds to the local balance only, and shows the amount.
@@ -64,6 +67,9 @@ private:
     struct Try;
 
     Routine Send(CoinChange change);
+    Routine WriteLog(DatabaseReference entry, QJsonObject values, QString user);
+    bool WasCutOff(const Failure& failure, const QString& session) const;
+    Routine AwaitUser(QString user);
     Task<Snapshot> Transact(const CoinChange& change, const std::shared_ptr<Try>& seen);
     void Confirm(const CoinChange& change, const Try& seen, const Snapshot& balance);
     void Mirror(const CoinChange& change) const;
