@@ -6,6 +6,7 @@
 namespace koz::sim {
 
 extern const Command kOffline;
+extern const Command kOnline;
 extern const Command kScript;
 
 }  // namespace koz::sim

@@ -1,0 +1,108 @@
+#include "harness/online_player.h"
+
+#include "online_table/game_controller_online.h"
+#include "online_table/in_room_round_timer.h"
+#include "platform/platform.h"
+#include "session/my_server.h"
+#include "table/my_progress_menu.h"
+#include "table/scene_names.h"
+#include "table/ui_manager.h"
+
+namespace koz {
+
+OnlinePlayer::OnlinePlayer(Player& phone) : Phone(phone), Hands(phone) {
+    Phone.GetEngine().SceneLoaded.Listen(this, [this](const QString&) { OnSceneLoaded(); });
+    OnSceneLoaded();
+}
+
+void OnlinePlayer::OnSceneLoaded() {
+    session_ = Phone.Component<MyServer>();
+    table_ = Phone.Component<GameControllerOnline>();
+    WantsOut = false;
+    if (table_ && !ReturnsToTables) Wish.reset();
+}
+
+bool OnlinePlayer::RestsInLobby() const {
+    return session_ && !table_ && session_->Rooms.State() == RoomState::Ready && !session_->Modal->IsActive();
+}
+
+bool OnlinePlayer::IsSeated() const { return table_ && table_->NetWorkUserID != kNoSeat; }
+
+bool OnlinePlayer::HasTurn() const {
+    if (!table_ || !table_->InitilazeStartNewGame) return false;
+    const InRoomRoundTimer& clock = *table_->MyRoundTimer;
+    return clock.RunsFor(table_->MySeat()) ||
+           (table_->IsPartnerOpenCard && clock.RunsFor(GetMyPartnerId(table_->MySeat())));
+}
+
+void OnlinePlayer::Act() {
+    if (Phone.GetApp().GetPlatform().Stage.FullScreen()) {
+        Tap("AdvertClose");
+    } else if (!session_) {
+        Tap("OnlineButton");
+    } else if (!AttendModal()) {
+        table_ ? ActAtTable() : ActInLobby();
+    }
+}
+
+bool OnlinePlayer::AttendModal() {
+    const MyProgressMenu& modal = *session_->Modal;
+    if (!modal.IsActive()) return false;
+    if (Phone.Shown("ClosedButtonProgressBar")) {
+        const QString message = Phone.Text("StatusText");
+        if (Tap("ClosedButtonProgressBar")) Messages.append(message);
+    } else if (Phone.Shown("ContinueButtonProgressBar")) {
+        Tap("ContinueButtonProgressBar");
+    } else if (table_ && HasTurn()) {
+        Tap("InvisibleButtonButtonProgressBar");
+    }
+    return true;
+}
+
+void OnlinePlayer::ActInLobby() {
+    if (Tap("RateLaterButton")) return;
+    if (!session_->Rooms.IsConnected()) {
+        Tap("GuestLoginButton");
+    } else if (!Wish) {
+        return;
+    } else if (Phone.Shown("CreateRoomPanelView")) {
+        Tap("CreateRoomProccButton");
+    } else if (session_->Menu->IsRoomListShown()) {
+        ChooseCustomRoom();
+    } else {
+        // The variant's page is found by leafing through the carousel.
+        const QString name =
+            scene::OfflineTable(Wish->variant) + (Wish->custom ? "RoomListButton" : "OnlineButton");
+        Object& button = *Phone.Find(name);
+        if (!button.IsInteractable()) return;
+        const double x = button.WorldPosition().x();
+        constexpr double kMiddlePage = 1.5;
+        std::abs(x) < kMiddlePage ? Tap(name) : Tap(x > 0 ? "ButtonRight" : "ButtonLeft");
+    }
+}
+
+// The first room, or the row that offers to open one.
+void OnlinePlayer::ChooseCustomRoom() {
+    if (!Phone.Find("RoomListContent/PlayRoomButton")) return;
+    const qsizetype refusals = Messages.size();
+    if (std::exchange(refusals_seen_, refusals) != refusals) {
+        Tap("RefreshRoomButton");
+    } else {
+        Tap("RoomListContent/PlayRoomButton");
+    }
+}
+
+void OnlinePlayer::ActAtTable() {
+    if (session_->Exit.HasLeftRoom || session_->Rejoin.TryReConnection) return;
+    if (WantsOut) {
+        if (!Tap("PromptYes") && !Tap("LeaveRoomButton")) Phone.Back();
+    } else if (table_->MyUIManager->ScoreBoard.IsActive()) {
+        Tap("ScoreBoard/Close");
+    } else if (session_->Panels->IsReadyButtonShown()) {
+        if (AnswersReady) Tap("IsReadyButton");
+    } else if (Plays && HasTurn()) {
+        Hands.Act();
+    }
+}
+
+}  // namespace koz

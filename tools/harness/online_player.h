@@ -1,0 +1,53 @@
+#pragma once
+
+#include "harness/seat_player.h"
+#include "harness/world.h"
+#include "session/room_kinds.h"
+
+namespace koz {
+
+class GameControllerOnline;
+class MyServer;
+
+// A person who wants to play online, and gets there by tapping: from the first menu through the guest
+// sign-in and the lobby to a table, and back there whenever they are sent away.
+class OnlinePlayer : public QObject {
+public:
+    explicit OnlinePlayer(Player& phone);
+
+    // Makes the next tap, if the screen asks for one.
+    void Act();
+
+    // Null outside the online scenes, and outside their tables.
+    MyServer* Session() const { return session_; }
+    GameControllerOnline* Table() const { return table_; }
+    // Signed in, with nothing under way.
+    bool RestsInLobby() const;
+    bool IsSeated() const;
+    // Whether the clock runs for a move that this player makes.
+    bool HasTurn() const;
+
+    Player& Phone;
+    SeatPlayer Hands;
+
+    std::optional<RoomKind> Wish;  // Without one it stays in the lobby.
+    bool ReturnsToTables = false;  // Otherwise reaching a table ends the wish.
+    bool Plays = true;
+    bool AnswersReady = true;
+    bool WantsOut = false;  // Leaves its table through the menu.
+    QStringList Messages;   // Every error and notice that it has read and closed.
+
+private:
+    bool Tap(const QString& name) { return static_cast<bool>(Phone.Tap(name)); }
+    void OnSceneLoaded();
+    bool AttendModal();
+    void ActInLobby();
+    void ChooseCustomRoom();
+    void ActAtTable();
+
+    MyServer* session_ = nullptr;
+    GameControllerOnline* table_ = nullptr;
+    qsizetype refusals_seen_ = 0;
+};
+
+}  // namespace koz

@@ -1,0 +1,148 @@
+#include "sim/online_habits.h"
+
+#include "online_table/game_controller_online.h"
+#include "online_table/in_room_round_timer.h"
+#include "session/my_server.h"
+
+namespace koz::sim {
+namespace {
+
+// Two who set out at the same moment would each open a room of their own.
+constexpr double kQueueSeconds = 4;
+
+// Mean seconds between two mishaps of one player.
+constexpr double kNewDelaysEvery = 60;
+constexpr double kNewFrameRateEvery = 90;
+constexpr double kCutEvery = 900;
+constexpr double kIdleEvery = 1500;
+constexpr double kLeaveEvery = 4000;
+// The short phases around a match would hardly ever be hit by chance.
+constexpr double kCutAtPhase = 0.02;
+constexpr double kCutAtWaitingPhase = 0.08;
+constexpr double kLateJoin = 0.25;
+constexpr double kRaceTheClock = 0.01;
+
+constexpr std::array kWorstDelays{0.04, 0.04, 0.04, 0.1, 0.1, 0.3, 0.8, 2.0};
+constexpr std::array kFrameTimes{0.0, 0.0, 0.0, 0.1, 0.15, 0.25, 0.5};
+constexpr std::array kCutKinds{CutKind::Noticed, CutKind::NoticedByClient, CutKind::Silent};
+
+template <class T, size_t N>
+T Pick(QRandomGenerator& random, const std::array<T, N>& choices) {
+    return choices[random.bounded(int{N})];
+}
+
+}  // namespace
+
+Habits::Habits(Party& party, const OnlineSetup& setup, const Referee& referee)
+    : party_(party), setup_(setup), referee_(referee), random_(setup.seed), people_(setup.players) {}
+
+void Habits::GoHome() {
+    going_home_ = true;
+    for (OnlinePlayer& player : party_.Players()) {
+        player.Phone.GetNetwork().SetDelay(0.01, kWorstDelays.front());
+        player.Plays = true;
+    }
+}
+
+void Habits::Update() {
+    for (int player = 0; player < setup_.players; ++player) {
+        OnlinePlayer& person = party_[player];
+        if (going_home_) {
+            person.WantsOut = person.Table() != nullptr;
+            continue;
+        }
+        person.Table() ? ConsiderLeaving(player) : SeekTable(player);
+        const bool has_turn = person.HasTurn();
+        if (!std::exchange(people_[player].had_turn, has_turn) && has_turn) BeginTurn(player);
+        if (setup_.faults) Misbehave(player);
+    }
+}
+
+bool Habits::AnyoneInMatch() const {
+    return std::ranges::any_of(party_.Players(), [](const OnlinePlayer& player) {
+        return player.Table() && player.Table()->IsUserReady;
+    });
+}
+
+// Those in the lobby wait for the others' match to end, so that tables are full more often than not.
+void Habits::SeekTable(int player) {
+    OnlinePlayer& person = party_[player];
+    std::optional<double>& sets_out_at = people_[player].sets_out_at;
+    people_[player].patience_ends = Now() + Between(40, 160);
+    if (person.Wish || !person.RestsInLobby()) return;
+    if (!sets_out_at && !AnyoneInMatch()) {
+        last_departure_ = std::max(Now(), last_departure_ + kQueueSeconds);
+        sets_out_at = last_departure_;
+        if (setup_.faults && Chance(kLateJoin)) *sets_out_at = Now() + Between(0, 36);
+    }
+    if (sets_out_at && Now() >= *sets_out_at) {
+        sets_out_at.reset();
+        person.Wish = setup_.kind;
+    }
+}
+
+// A custom room that does not fill is given up, and so is a random one that shuts the others out.
+void Habits::ConsiderLeaving(int player) {
+    OnlinePlayer& person = party_[player];
+    const Room& room = person.Session()->CurrentRoom();
+    const Step phase = person.Session()->Clock->NowProccess;
+    double& patience_ends = people_[player].patience_ends;
+    if (!IsWaiting(phase)) patience_ends = Now() + Between(40, 160);
+    const bool has_everybody = room.PlayerCount() >= std::min(setup_.players, room.max_players);
+    const bool shuts_out = phase == Step::AskRematch && !setup_.kind.custom && !has_everybody;
+    if (shuts_out || (Now() > patience_ends && !has_everybody)) person.WantsOut = true;
+}
+
+// Mostly modest bids: a match ends only when somebody is above zero.
+void Habits::BeginTurn(int player) {
+    SeatPlayer& hands = party_[player].Hands;
+    const VariantInfo& variant = InfoOf(setup_.kind.variant);
+    if (variant.variant == Variant::Spades) {
+        hands.Bid = random_.bounded(1, 4);
+    } else {
+        hands.Bid = Chance(0.7) ? 0 : variant.min_win + (Chance(0.1) ? 6 : 1);
+    }
+    if (party_[player].Session()->Clock->NowProccess == Step::Trump) hands.Trump = Pick(random_, kSuits);
+    people_[player].taps_with_left.reset();
+    if (setup_.faults && Chance(kRaceTheClock)) people_[player].taps_with_left = Between(0.2, 0.7);
+}
+
+void Habits::Misbehave(int player) {
+    OnlinePlayer& person = party_[player];
+    Person& habits = people_[player];
+    const Step phase = person.Table() ? person.Session()->Clock->NowProccess : Step::MatchOver;
+    UpsetNetwork(player, std::exchange(habits.phase, phase) != phase);
+    if (Every(kNewFrameRateEvery)) person.Phone.FrameTime = Pick(random_, kFrameTimes);
+    if (!person.Table()) return;
+
+    const bool between_matches = !person.Table()->IsUserReady;
+    const double restlessness = between_matches ? 10 : 1;
+    if (Every(kIdleEvery / restlessness)) {
+        habits.idle_until = Now() + Between(10, 60);
+        referee_.Trace(player, "idles");
+    }
+    if (Every(kLeaveEvery / restlessness)) person.WantsOut = true;
+    const bool holds_back =
+        habits.taps_with_left && person.Table()->MyRoundTimer->remainingTime > *habits.taps_with_left;
+    person.AnswersReady = Now() >= habits.idle_until;
+    person.Plays = person.AnswersReady && !holds_back;
+}
+
+void Habits::UpsetNetwork(int player, bool phase_began) {
+    const OnlinePlayer& person = party_[player];
+    LoopbackNetwork& network = person.Phone.GetNetwork();
+    if (Every(kNewDelaysEvery)) {
+        const double worst = Pick(random_, kWorstDelays);
+        network.SetDelay(worst / 4, worst);
+    }
+    const bool in_match = person.Table() && person.Table()->IsUserReady;
+    const bool strikes =
+        Every(kCutEvery) || (phase_began && Chance(in_match ? kCutAtPhase : kCutAtWaitingPhase));
+    if (!strikes || network.IsCut()) return;
+    const double seconds = Between(1, Chance(0.75) ? 12 : 40);
+    const CutKind kind = Pick(random_, kCutKinds);
+    referee_.Trace(player, QString("is cut off for %1 s (kind %2)").arg(seconds).arg(static_cast<int>(kind)));
+    network.Cut(seconds, kind);
+}
+
+}  // namespace koz::sim

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QRandomGenerator>
+
+#include "sim/referee.h"
+
+namespace koz::sim {
+
+// What the simulated people do besides playing: when they look for a table and how they bid, and, with
+// faults, everything that goes wrong with them, their phones and their networks.
+class Habits {
+public:
+    Habits(Party& party, const OnlineSetup& setup, const Referee& referee);
+
+    // Before each glance.
+    void Update();
+    // No more faults, and everybody leaves for the lobby.
+    void GoHome();
+
+private:
+    struct Person {
+        std::optional<double> sets_out_at;
+        double patience_ends = 0;  // With a custom room that does not fill.
+        double idle_until = 0;
+        std::optional<double> taps_with_left;  // Seconds on the clock, when racing it in this turn.
+        bool had_turn = false;
+        Step phase = Step::None;
+    };
+
+    void SeekTable(int player);
+    void ConsiderLeaving(int player);
+    void BeginTurn(int player);
+    void Misbehave(int player);
+    void UpsetNetwork(int player, bool phase_began);
+    bool AnyoneInMatch() const;
+
+    double Now() const { return referee_.Tally.seconds; }
+    double Between(double low, double high) { return low + random_.bounded(high - low); }
+    bool Chance(double probability) { return random_.generateDouble() < probability; }
+    bool Every(double mean_seconds) { return Chance(Party::kGlance / mean_seconds); }
+
+    Party& party_;
+    const OnlineSetup setup_;
+    const Referee& referee_;
+    QRandomGenerator random_;
+    std::vector<Person> people_;
+    double last_departure_ = 0;
+    bool going_home_ = false;
+};
+
+}  // namespace koz::sim

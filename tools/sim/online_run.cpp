@@ -1,0 +1,49 @@
+#include "sim/online_run.h"
+
+#include "sim/coin_audit.h"
+#include "sim/online_habits.h"
+#include "sim/referee.h"
+
+namespace koz::sim {
+namespace {
+
+// Long enough for every cut to end and every charge that waits to be sent.
+constexpr double kSettleSeconds = 120;
+
+}  // namespace
+
+OnlineTally& OnlineTally::operator+=(const OnlineTally& other) {
+    for (const auto count :
+         {&OnlineTally::matches, &OnlineTally::diverged, &OnlineTally::stalled, &OnlineTally::coin_errors,
+          &OnlineTally::drops, &OnlineTally::rejoins, &OnlineTally::steps, &OnlineTally::compared}) {
+        this->*count += other.*count;
+    }
+    seconds += other.seconds;
+    return *this;
+}
+
+OnlineTally PlayOnline(const OnlineSetup& setup, std::ostream& log) {
+    Party party(setup.seed, setup.Mode());
+    for (int i = 0; i < setup.players; ++i) party.Arrive();
+    Referee referee(party, setup, log);
+    CoinAudit audit(party, referee);
+    Habits habits(party, setup, referee);
+
+    const OnlineTally& tally = referee.Tally;
+    const auto play_while = [&](const auto& goes_on) {
+        while (goes_on() && tally.Failures() == 0) {
+            habits.Update();
+            party.Glance();
+            referee.Update();
+        }
+    };
+    play_while([&] { return tally.matches < setup.matches; });
+    habits.GoHome();
+    play_while([&] { return !std::ranges::all_of(party.Players(), &OnlinePlayer::RestsInLobby); });
+    const double settled = tally.seconds + kSettleSeconds;
+    play_while([&] { return tally.seconds < settled; });
+    if (tally.Failures() == 0) audit.Check();
+    return tally;
+}
+
+}  // namespace koz::sim
