@@ -28,9 +28,11 @@ App::App(AppOptions options, Network& network)
     AddRoomSceneFollower(CreatePersistentServices(*this));
     const auto& overlay = engine_.CreatePersistent("PlatformOverlay").Add<PlatformOverlay>(*platform_);
     engine_.FrameBegan.Listen(&overlay, [this](double dt) { platform_->Step(dt); });
+    Statics().GoogleApiKey = engine_.GetConfig().Text("accounts/people_api_key");
     DefineMenuScene(*this);
     DefineOfflineScenes(*this);
     DefineOnlineScenes(*this);
+    DefineOnlineTableScenes(*this);
     engine_.LoadScene("Main");
     engine_.Step(0);
 }

@@ -8,5 +8,6 @@ class App;
 void DefineMenuScene(App& app);
 void DefineOfflineScenes(App& app);
 void DefineOnlineScenes(App& app);
+void DefineOnlineTableScenes(App& app);
 
 }  // namespace koz

@@ -23,13 +23,14 @@ void FitCamera(Engine& engine) {
 
 }  // namespace
 
-Object& ComposeTable(Engine& engine, Variant variant) {
+Object& ComposeTable(Engine& engine, Variant variant, bool online) {
     const VariantInfo& info = InfoOf(variant);
     FitCamera(engine);
     CreateFelt(engine);
     engine.Instantiate("table/TableHud.qml", nullptr,
                        {{"seats", info.seats},
                         {"everyoneBids", variant == Variant::Spades},
+                        {"online", online},
                         {"cameraHalfHeight", engine.GetScreen().half_height}});
     engine
         .Instantiate("table/TableBoards.qml", nullptr,

@@ -7,6 +7,7 @@
 #include "services/coin_ledger.h"
 #include "services/error_log.h"
 #include "services/menus.h"
+#include "services/pictures.h"
 #include "services/remote_config.h"
 #include "services/user_record.h"
 #include "table/table_services.h"
@@ -52,6 +53,7 @@ public:
     ErrorLog Errors{*this};
     RemoteConfig Remote{*this};
     AccountLink Links{*this};
+    PictureLoader Pictures{*this};
 
     // A sign-in sets these; a log-out clears only `InitializeListeners`.
     QString MAuthKey;

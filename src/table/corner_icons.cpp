@@ -11,7 +11,8 @@ constexpr double kLongPress = 2;
 constexpr double kChangeSeconds = 0.5;
 constexpr double kLiftedScale = 1.3;
 constexpr double kHighlight = 0.3;
-constexpr std::array kIconButtons{"PropertiesButton1", "PropertiesButton", "ShowScoreTableButton"};
+constexpr std::array kIconButtons{"PropertiesButton1", "PropertiesButton", "ShowScoreTableButton",
+                                  "ChatBoxButton"};
 
 bool KeepsTheMode(const Object* touched) {
     for (; touched; touched = touched->Parent()) {

@@ -33,8 +33,10 @@ void TextManager::ClearText(const Players& players) {
         seats_.at(player).name->SetText(Literal(players[player].Name));
         SetUserCountText({}, player);
     }
-    trump_.SetSprite(kNoTrump);
+    ClearTrump();
 }
+
+void TextManager::ClearTrump() { trump_.SetSprite(kNoTrump); }
 
 void TextManager::SetCustomUserSplitText(int player, const QString& name) {
     Object& label = *seats_.at(player).name;

@@ -38,6 +38,8 @@ public:
     const Sprite& GetTrumpSprite() const { return last_trump_; }
 
 protected:
+    void ClearTrump();
+
     struct SeatObjects {
         Object* name;
         Object* line;

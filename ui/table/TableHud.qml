@@ -7,6 +7,7 @@ TableCanvas {
 
     property int seats: 4
     property bool everyoneBids: false
+    property bool online: false  // The chat takes the place of the trick history.
 
     component SideSeat: Seat {
         upright: true
@@ -14,8 +15,8 @@ TableCanvas {
     }
     // Room between the screen's edge and a seat at the side.
     readonly property real sideMargin: Math.max(3, Math.min(24, (width / 2 - 1.7 * unit - 64) / 2))
-    // Those seats end above the bid panel, which must not hide their bids.
-    readonly property real sideBottom: Math.min(worldY(1.8), bids.y - 4)
+    // Those seats end above the bid panel, which must not hide their bids or, online, their coins.
+    readonly property real sideBottom: Math.min(worldY(1.8), bids.y - (online ? 22 : 4))
     // The upper edge of the hand across the table when it lies open.
     readonly property real openTop: worldY(cameraHalfHeight / 2.2 + 2.55)
 
@@ -46,7 +47,7 @@ TableCanvas {
     CornerSlot {
         objectName: "LeftDownCorner"
         anchor: Qt.point(0, 1); pivot: Qt.point(0, 0.5); at: Qt.point(8, -hud.ownRow)
-        CornerButton { objectName: "PropertiesButton1"; sprite: "icons/history" }
+        CornerButton { objectName: hud.online ? "ChatBoxButton" : "PropertiesButton1"; sprite: hud.online ? "icons/chat" : "icons/history" }
     }
     CornerSlot {
         objectName: "RightDownCorner"
