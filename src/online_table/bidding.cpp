@@ -8,8 +8,8 @@
 
 namespace koz {
 
-void Bidding::Begin() {
-    table_.PassTurnTo(table_.Statics.SideUser);
+void Bidding::OnlinePlayerThink(int first_bidder) {
+    table_.PassTurnTo(first_bidder);
     Offer();
 }
 

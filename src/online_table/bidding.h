@@ -12,7 +12,7 @@ class Bidding {
 public:
     explicit Bidding(GameControllerOnline& table) : table_(table) {}
 
-    void Begin();
+    void OnlinePlayerThink(int first_bidder);
     // Shows the local player the bid or trump buttons, if it is their turn.
     void Offer();
 

@@ -2,6 +2,8 @@
 
 #include "online_table/game_controller_online.h"
 #include "online_table/in_room_round_timer.h"
+#include "platform/platform.h"
+#include "services/gateway.h"
 #include "session/my_server.h"
 #include "table/hand_layout.h"
 #include "table/my_progress_menu.h"
@@ -76,12 +78,14 @@ void CardExchange::Apply(const Cards& buried) {
                                : table_.Find(NullCardName(number)));
     }
     if (own) table_.UserCard->DeleteNullCard();
-    table_.MyRoundTimer->StopClock();
+    table_.PassTurnTo(Winner());
     table_.HandFinishComplate = true;
     table_.StartRoutine(SetChangeTween(std::move(taken_up)));
 }
 
 Routine CardExchange::SetChangeTween(CardObjects taken_up) {
+    CrashLog& trail = table_.CMyServer->Gateway.GetPlatform().Crashes;
+    trail.Breadcrumb("SetChangeCardA");
     auto& motion = *taken_up.back()->GetComponent<MyDoTween>();
     const Tween flight = motion.MyTweenCustomStart(taken_up, table_.Seats.PositionOf(Winner()) + 1, true);
     co_await Finished(flight);
@@ -89,6 +93,7 @@ Routine CardExchange::SetChangeTween(CardObjects taken_up) {
     table_.UserCard->CardGeneratePos(Winner(), Winner() == table_.MySeat());
     table_.Play.IsBegin();
     table_.HandFinishComplate = false;
+    trail.Breadcrumb("SetChangeCardB");
 }
 
 }  // namespace koz

@@ -101,8 +101,9 @@ void CardPlay::Apply(const MyCard& card) {
     Animate(object, result, thrown);
     table_.PassTurnTo(table_.Statics.UserQueue);
     if (result.TrickComplete()) ShowTricks(result.credited);
-    if (result.hand_over) return table_.Result.End();
-    Offer();
+    if (!result.hand_over) return Offer();
+    table_.Result.End();
+    table_.Result.WaitNewGame();
 }
 
 double CardPlay::ScaleOnTable(int seat) const {

@@ -43,7 +43,7 @@ void Dealing::Apply(const CardList52& deck) {
     SeatPlayers();
     LayOut();
     table_.InitilazeStartNewGame = true;
-    table_.Bids.Begin();
+    table_.Bids.OnlinePlayerThink(table_.Statics.SideUser);
     CheckRichRoom();
 }
 

@@ -17,7 +17,7 @@ int ForcedMoves::Bid(int seat) const {
     return RobotChooses(seat) || table_.Is(Variant::Spades) ? RobotThink(seat).value : kPass;
 }
 
-std::optional<MyCard> ForcedMoves::Card(int seat) const {
+std::optional<MyCard> ForcedMoves::ForceCardSelectOneCard(int seat) const {
     const TableState state = table_.State();
     const auto lowest = LowestLegalCard(state, seat);
     if (!lowest || !RobotChooses(seat)) return lowest;

@@ -15,7 +15,7 @@ public:
     int Bid(int seat) const;
     int Trump(int seat) const { return RobotThink(seat).trump; }
     Cards Burial(int seat) const { return RobotThink(seat).buried; }
-    std::optional<MyCard> Card(int seat) const;
+    std::optional<MyCard> ForceCardSelectOneCard(int seat) const;
 
 private:
     bool RobotChooses(int seat) const;

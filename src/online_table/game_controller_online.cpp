@@ -152,9 +152,7 @@ void GameControllerOnline::ShowWaitingSeats() {
 void GameControllerOnline::PassTurnTo(int seat) {
     MyUIManagerOnline->ClearAllPlayerTime();
     MyRoundTimer->SetUserQueue(seat);
-    const int position = Seats.PositionOf(seat);
-    // At a table of three the last position is on the left.
-    MyUIManager->ShowArrow(position == SeatCount() - 1 ? kMaxSeats - 1 : position);
+    MyUIManager->ShowArrow(Seats.PositionOf(seat));
 }
 
 void GameControllerOnline::ShowHandCounter() {

@@ -36,7 +36,9 @@ void HandEnd::End() {
     table_.MyRules.EndGameOnline(table_.AllUsers.AllUser, table_.MyCardMemory.MyScoreTable);
     statics.SideUser = NextUserId(statics.SideUser, table_.SeatCount() - 1);
     table_.CMyServer->Coins.IsRemovedBegin = false;
+}
 
+void HandEnd::WaitNewGame() {
     table_.HandFinishComplate = true;
     table_.InitilazeStartNewGame = table_.IsBeginGame = false;
     const int winner = HasFinishGame();

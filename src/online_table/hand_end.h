@@ -18,8 +18,10 @@ class HandEnd {
 public:
     explicit HandEnd(GameControllerOnline& table) : table_(table) {}
 
-    // The last trick has been taken.
+    // Scores the hand whose last trick has been taken.
     void End();
+    // Holds the step queue until the result is on the screen.
+    void WaitNewGame();
 
     void ShowCoin();
     // Lowers the local balance by a loss and shows it.

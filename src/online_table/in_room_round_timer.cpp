@@ -107,7 +107,7 @@ Routine InRoomRoundTimer::ForceMove(Step phase, int sequence) {
     const int seat = UserRealQueue;
     const ForcedMoves& forced = table_->Forced;
     if (phase == Step::Card) {
-        if (const auto card = forced.Card(seat)) PublishCard(*card, true);
+        if (const auto card = forced.ForceCardSelectOneCard(seat)) PublishCard(*card, true);
     } else if (phase == Step::Trump) {
         ForceTrumpType(seat, forced.Trump(seat), true);
     } else if (phase == Step::Exchange) {

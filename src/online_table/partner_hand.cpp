@@ -31,7 +31,9 @@ void PartnerHand::TakeOver() {
     Rules& rules = table_.MyRules;
     table_.MyUIManagerOnline->ShowUserNotfiyPanel("Eşiniz yok veya çıktı! Yerine siz oynacaksınız.");
     rules.ShowOnlineOwnerCounterId = rules.GameOwner;
-    table_.MyTextManagerOnl->SetTricksText(rules.GameOwner, table_.At(rules.GameOwner), true);
+    TextManagerOnline& texts = *table_.MyTextManagerOnl;
+    texts.SetTricksText(rules.GameOwner, table_.At(rules.GameOwner), true);
+    texts.SetTricksText(rules.RealGameOwner, table_.At(rules.RealGameOwner), false);
     Open(rules.RealGameOwnerOnlineId);
     KeepTrickInPlace(rules.RealGameOwnerOnlineId);
 }

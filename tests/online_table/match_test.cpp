@@ -1,0 +1,137 @@
+#include "core/scoring.h"
+#include "online_fixture.h"
+#include "table/lobby_message.h"
+#include "table/ui_manager.h"
+
+namespace koz {
+namespace {
+
+// What a client holds after a step, and what it would play if the turn ran out now.
+QString Outlook(GameControllerOnline& table) {
+    QString text = SnapshotOf(table).ToText();
+    if (!table.InitilazeStartNewGame) return text;
+    const int seat = table.MyRoundTimer->UserRealQueue;
+    if (table.IsBeginGame) return text + CardObjectName(*table.Forced.ForceCardSelectOneCard(seat));
+    return text + QString("bid %1, trump %2").arg(table.Forced.Bid(seat)).arg(table.Forced.Trump(seat));
+}
+
+// People take every seat of a custom room, and two of a random one.
+class WholeMatch : public OnlineTable, public testing::WithParamInterface<RoomKind> {
+protected:
+    void CompareEveryStep() {
+        for (OnlinePlayer& player : party_.Players()) {
+            StepQueue& queue = player.Session()->Queue;
+            queue.Refused.Listen(&player,
+                                 [](const XRpcProc& step) { ADD_FAILURE() << "refused " << step.Id; });
+            queue.Applied.Listen(&player, [this, &player](const XRpcProc& step) {
+                const std::string outlook = Outlook(*player.Table()).toStdString();
+                EXPECT_EQ(outlook, outlooks_.emplace(step.Id, outlook).first->second) << "step " << step.Id;
+                if (player.Table()->IsUserReady) rows_[&player] = player.Table()->MyCardMemory.MyScoreTable;
+            });
+        }
+    }
+
+    std::map<int, std::string> outlooks_;
+    std::map<const OnlinePlayer*, ScoreRows> rows_;
+};
+
+TEST_P(WholeMatch, IsTheSameOnEveryClientPaysItsAwardsAndIsFollowedByAnother) {
+    const RoomKind kind = GetParam();
+    ASSERT_OK(Deal(kind.variant, kind.custom ? kind.Seats() : 2, kind.custom));
+    CompareEveryStep();
+    for (OnlinePlayer& player : party_.Players()) {
+        player.Table()->GameCountsOnlineIhale = 2;
+        if (kind.variant == Variant::Spades) player.Hands.Bid = 2;
+    }
+    SetPlaying(true);
+    ASSERT_OK(party_.RunUntil([&] { return Table(0).CustomMyGameCount == 1; }, 300));
+    ASSERT_OK(party_.RunUntil([&] { return Table(0).InitilazeStartNewGame; }));
+    EXPECT_EQ(Table(0).Statics.SideUser, 1);
+    EXPECT_EQ(Phone(0).Text("CurrentGame"), "2/2");
+
+    ASSERT_OK(party_.RunUntil([&] { return !Table(0).IsUserReady; }, 2000));
+    EXPECT_TRUE(Phone(0).Shown("WinnerPanel"));
+    const auto final_rows = rows_;
+    ASSERT_OK(party_.RunUntil([&] { return Everybody(&MatchTable::InitilazeStartNewGame); }));
+
+    for (const OnlinePlayer& player : party_.Players()) {
+        const int place = GetMyRoomRanking(final_rows.at(&player), 0, kind.Seats());
+        std::vector<QJsonObject> awards = party_.ScoreLog(player);
+        std::erase_if(awards, [](const QJsonObject& entry) { return entry["proc"] == "RemoveBegin"; });
+        ASSERT_EQ(awards.size(), 1U);
+        EXPECT_EQ(awards[0]["proc"], "GameWinnerSt" + QString::number(place));
+        EXPECT_EQ(awards[0]["val"].toVariant().toInt(), AwardFor(kind, place, player.Table()->MaxRoomAward));
+        EXPECT_GT(player.Hands.CardsPlayed, 0);
+        EXPECT_EQ(player.Table()->HandsScored(), 0);
+    }
+}
+
+std::vector<RoomKind> EveryTable() {
+    std::vector<RoomKind> cases;
+    for (const VariantInfo& info : kVariants) {
+        for (const bool custom : {false, true}) cases.push_back({info.variant, custom});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeMatch, testing::ValuesIn(EveryTable()),
+                         [](const auto& test) { return test.param.Scene().toStdString(); });
+
+TEST(Awards, FollowThePlaceAndTheKindOfTable) {
+    using enum Variant;
+    const std::vector<std::pair<RoomKind, std::vector<int>>> cases{
+        {{Auction, true}, {1600, 400, 200, 100}},   {{Spades, false}, {1600, 400, 200, 100}},
+        {{ThreeSeats, false}, {1600, 400, 200}},    {{ThreeSeats, true}, {1600, 200, 100}},
+        {{Partners, false}, {1600, 400, 200, 100}}, {{Partners, true}, {1600, 200, 200, 100}}};
+    for (const auto& [kind, awards] : cases) {
+        for (int place = 1; place <= std::ssize(awards); ++place)
+            EXPECT_EQ(AwardFor(kind, place, 1600), awards[place - 1]) << kind.Scene().toStdString() << place;
+    }
+    EXPECT_EQ(AwardFor({Partners, true}, 4, 10), 200);
+}
+
+TEST_F(OnlineTable, AMatchGoesOnUntilSomebodyLeadsAndWhoCannotPayForTheNextLeaves) {
+    ASSERT_OK(Deal(Variant::Auction, 1));
+    Table(0).GameCountsOnlineIhale = 1;
+    for (ScoreTable& row : Table(0).MyCardMemory.MyScoreTable) row.AddValue(-100);
+    SetPlaying(true);
+    ASSERT_OK(party_.RunUntil([&] { return Table(0).HandsScored() == 2 && Table(0).IsBeginGame; }, 300));
+
+    Table(0).MyCardMemory.MyScoreTable[1].Value[0] = 100;
+    party_.SetCoins(party_[0], 0);
+    ASSERT_OK(party_.RunUntil([&] { return !Table(0).IsUserReady; }, 300));
+    EXPECT_EQ(Phone(0).Text("WinnerText"), "Kazanan : " + Table(0).At(1).Name);
+    const QString too_few = *lobby_message::TextOf(lobby_message::TooFewCoins);
+    ASSERT_OK(party_.RunUntil([&] { return party_[0].Messages.contains(too_few); }, 15));
+    EXPECT_FALSE(party_[0].Table());
+}
+
+TEST_F(OnlineTable, AKingHandEndsTheMatch) {
+    ASSERT_OK(Deal(Variant::Auction, 1));
+    ASSERT_OK(Bid({{0, 13}}));
+    ASSERT_OK(party_.RunUntil(Step::Trump));
+    Table(0).MyUIManager->ShowKingPanel();
+    ASSERT_OK(Phone(0).Tap("King"));
+    SetPlaying(true);
+    ASSERT_OK(party_.RunUntil([&] { return !Table(0).IsUserReady; }, 300));
+    EXPECT_EQ(Table(0).CustomMyGameCount, 1);
+    EXPECT_EQ(Phone(0).Text("WinnerText"), "Kaybettiniz");
+}
+
+TEST_F(OnlineTable, ARoomWithUnusableRulesIsLeftWithAMessage) {
+    const RoomKind kind{Variant::Partners, false};
+    ASSERT_OK(party_.Seat(kind, 1));
+    EXPECT_EQ(Phone(0).Settings().GetInt(kCarouselPageKey), 3);
+    const std::vector<Properties> broken{{{"G", 0}}, {{"G", 7}, {"L", 9}}, {{"L", 0}, {"P", "much"}}};
+    OnlinePlayer& newcomer = party_.Arrive();
+    const QString told = *lobby_message::TextOf(lobby_message::LostWhileEntering);
+    for (const Properties& keys : broken) {
+        party_[0].Session()->Rooms.SetRoomProperties(keys);
+        newcomer.Messages.clear();
+        newcomer.Wish = kind;
+        ASSERT_OK(party_.RunUntil([&] { return !newcomer.Table() && newcomer.Messages.contains(told); }, 10));
+    }
+}
+
+}  // namespace
+}  // namespace koz
