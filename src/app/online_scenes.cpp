@@ -6,6 +6,9 @@
 #include "lobby/carousel/carousel_gestures.h"
 #include "lobby/carousel/carousel_view.h"
 #include "lobby/main_menu_online.h"
+#include "lobby/social/friends_panel.h"
+#include "lobby/social/social.h"
+#include "services/gateway.h"
 #include "session/my_server.h"
 #include "session/session.h"
 #include "table/card_properties.h"
@@ -40,7 +43,9 @@ Object& CreateOnlineServer(App& app, std::optional<RoomKind> table) {
 }
 
 void AddOnlineMenu(App& app, Object& camera, Object& server) {
-    camera.Add<MainMenuOnline>(*server.GetComponent<MyServer>(), *server.GetComponent<MyProgressMenu>());
+    auto& menu =
+        camera.Add<MainMenuOnline>(*server.GetComponent<MyServer>(), *server.GetComponent<MyProgressMenu>());
+    camera.Add<FriendsPanel>(menu, *menu.Gateway.GetComponent<Social>());
     AddOnlineServices(app, camera, server);
 }
 

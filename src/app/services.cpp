@@ -1,6 +1,7 @@
 #include "app/services.h"
 
 #include "app/app.h"
+#include "lobby/social/social.h"
 #include "platform/platform.h"
 #include "services/adverts/cool_down.h"
 #include "services/adverts/fallback_adverts.h"
@@ -22,6 +23,7 @@ Object& CreatePersistentServices(App& app) {
     auto& gateway = object.Add<MyFireBaseAction>(app.GetPlatform(), app.Statics());
     auto& fallback = object.Add<AdsInitializer>(app.GetPlatform().FallbackAdverts);
     object.Add<MyGoogleAds>(gateway, fallback);
+    object.Add<Social>(gateway);
     return object;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "lobby/in_game_menu.h"
 #include "lobby/lobby_screen.h"
+#include "lobby/social/friends_panel.h"
 #include "services/gateway.h"
 #include "session/lobby_listener.h"
 #include "session/my_server.h"
@@ -51,7 +52,7 @@ void MainMenuOnline::DisconnectQuietly() {
 
 void MainMenuOnline::LoadPhotoFacebook(Object&, const QString&, const QString&) {}
 
-void MainMenuOnline::HideFriendList() {}
+void MainMenuOnline::HideFriendList() { GetComponent<FriendsPanel>()->HideFriendList(); }
 
 bool MainMenuOnline::GetLoginMenuIsActive() const { return Lobby && Lobby->Buttons.GetLoginMenuIsActive(); }
 

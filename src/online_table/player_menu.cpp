@@ -100,9 +100,7 @@ void PlayerMenu::BanUser() {
 void PlayerMenu::AddUser() {
     auto* friends = table_.GetEngine().FindComponent<FriendRequester>();
     if (!friends) return;
-    friends->WriteNewFriend(player_.user_id, player_.nickname,
-                            ReadText(player_.properties, player_key::kUserId),
-                            ReadText(server_.Me().properties, player_key::kPicture));
+    friends->WriteNewFriend(player_.user_id, ReadText(player_.properties, player_key::kUserId));
 }
 
 }  // namespace koz

@@ -18,9 +18,8 @@ protected:
 // Sends a friend request and answers through `UIManagerOnline::ErrorInUserMenu`.
 class FriendRequester {
 public:
-    // The first three describe the other player, as that player wrote them. `own_picture` is the sender's.
-    virtual void WriteNewFriend(const QString& user_id, const QString& name, const QString& database_id,
-                                const QString& own_picture) = 0;
+    // Both are the other player's, and `database_id` is as that player wrote it.
+    virtual void WriteNewFriend(const QString& user_id, const QString& database_id) = 0;
 
 protected:
     ~FriendRequester() = default;

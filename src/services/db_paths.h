@@ -15,6 +15,8 @@ constexpr auto kRewardedAdverts = "rewardadstimer";
 constexpr auto kPictureAddresses = "findkeytopictrue";
 constexpr auto kWorldRanking = "worldallranknew";
 constexpr auto kFriendRequests = "friendlistrequest";
+constexpr auto kFriends = "friendlist";
+constexpr auto kBlocked = "blocklist";
 constexpr auto kInvitations = "invites";
 
 constexpr auto kFacebookIds = "findkeytoid";    // Facebook id to user id.
