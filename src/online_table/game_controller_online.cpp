@@ -90,13 +90,14 @@ void GameControllerOnline::Start() {
     ShowHandCounter();
     Bind("ChoiceTreeButton", [this] { Exchange.SetChangeCardSend(); });
     CMyServer->Rooms.JoinedRoom.Listen(this, [this] { OfferTurnAgain(); });
+    CMyServer->Queue.Refused.Listen(this, [this](const XRpcProc&) { OfferTurnAgain(); });
 
     if (entry_error_.isEmpty()) return;
     CMyServer->Exit.LeaveRoom(lobby_message::LostWhileEntering);
     CMyServer->Modal->ErrorMessage(entry_error_);
 }
 
-// A move made on a dead connection never reached the room, so a player who is back may make it again.
+// A move is lost with a dead connection, or when a refused step takes its number. It may be made again.
 void GameControllerOnline::OfferTurnAgain() {
     if (!InitilazeStartNewGame) return;
     Play.TakeBack();

@@ -129,11 +129,15 @@ TEST_F(SecondSeatLeads, ARobotChoosesAfterSevenSecondsForAPlayerWithoutConnectio
     EXPECT_EQ(Seen().played.back(), robots);
 }
 
-TEST_F(SecondSeatLeads, AStartTimeFarAheadDoesNotStopTheClock) {
-    RoomClient& rogue = party_[1].Session()->Rooms;
+TEST_F(SecondSeatLeads, ANonsenseStepNeitherSwallowsATapNorStopsTheClock) {
+    Phone(1).GetNetwork().SetDelay(0.4, 0.4);
+    ASSERT_OK(Phone(1).Tap(CardAt(1, highest_).GetObject()));
+    RoomClient& rogue = party_[0].Session()->Rooms;
     RoomWrite write{{{room_key::StartTime, rogue.NetworkTime() + 1e6}}};
     write.SetStep(RoomKeys(), {Clock(1).SenkronNumber, Step::Card});
     rogue.SetRoomProperties(write.changes);
+    Settle();
+    EXPECT_TRUE(IsAtHome(CardAt(1, highest_)));
     ASSERT_OK(party_.RunUntil([&] { return !Seen().played.empty(); }, 20));
 }
 
