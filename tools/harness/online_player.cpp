@@ -1,11 +1,11 @@
 #include "harness/online_player.h"
 
+#include "harness/lobby_taps.h"
 #include "online_table/game_controller_online.h"
 #include "online_table/in_room_round_timer.h"
 #include "platform/platform.h"
 #include "session/my_server.h"
 #include "table/my_progress_menu.h"
-#include "table/scene_names.h"
 #include "table/ui_manager.h"
 
 namespace koz {
@@ -70,14 +70,7 @@ void OnlinePlayer::ActInLobby() {
     } else if (session_->Menu->IsRoomListShown()) {
         ChooseCustomRoom();
     } else {
-        // The variant's page is found by leafing through the carousel.
-        const QString name =
-            scene::OfflineTable(Wish->variant) + (Wish->custom ? "RoomListButton" : "OnlineButton");
-        Object& button = *Phone.Find(name);
-        if (!button.IsInteractable()) return;
-        const double x = button.WorldPosition().x();
-        constexpr double kMiddlePage = 1.5;
-        std::abs(x) < kMiddlePage ? Tap(name) : Tap(x > 0 ? "ButtonRight" : "ButtonLeft");
+        TapOnPage(Phone, Wish->variant, Wish->custom ? "RoomListButton" : "OnlineButton");
     }
 }
 

@@ -33,12 +33,12 @@ Outcome SeatPlayer::Act() {
     if (table->MyUIManager->ScoreBoard.IsActive())
         return ClosesScoreBoard && !driver_.Shown("WinnerPanel") ? driver_.Tap("ScoreBoard/Close")
                                                                  : Outcome{};
+    if (table->IsBeginGame)
+        return !table->Statics.TweenComplate && PlaysSeatToMove(*table) ? TapCard(*table) : Outcome{};
     if (driver_.Shown("ButtonPanel")) return TapBid();
     if (driver_.Shown("KingPanel")) return driver_.Tap(King ? "King" : "Normal");
     if (driver_.Shown("TrumpButtonPanel")) return driver_.Tap("T" + QString::number(Trump));
-    if (driver_.Shown("ChoiceTreeButton")) return TapExchange(*table);
-    const bool may_play = table->IsBeginGame && !table->Statics.TweenComplate && PlaysSeatToMove(*table);
-    return may_play ? TapCard(*table) : Outcome{};
+    return driver_.Shown("ChoiceTreeButton") ? TapExchange(*table) : Outcome{};
 }
 
 Outcome SeatPlayer::PlayUntil(const std::function<bool()>& condition, double timeout) {

@@ -9,6 +9,7 @@ namespace {
 
 // Two who set out at the same moment would each open a room of their own.
 constexpr double kQueueSeconds = 4;
+constexpr double kLongestThought = 2;
 
 // Mean seconds between two mishaps of one player.
 constexpr double kNewDelaysEvery = 60;
@@ -54,6 +55,7 @@ void Habits::Update() {
         person.Table() ? ConsiderLeaving(player) : SeekTable(player);
         const bool has_turn = person.HasTurn();
         if (!std::exchange(people_[player].had_turn, has_turn) && has_turn) BeginTurn(player);
+        person.Plays = Now() >= people_[player].thinks_until;
         if (setup_.faults) Misbehave(player);
     }
 }
@@ -69,6 +71,7 @@ void Habits::SeekTable(int player) {
     OnlinePlayer& person = party_[player];
     std::optional<double>& sets_out_at = people_[player].sets_out_at;
     people_[player].patience_ends = Now() + Between(40, 160);
+    people_[player].in_match = false;
     if (person.Wish || !person.RestsInLobby()) return;
     if (!sets_out_at && !AnyoneInMatch()) {
         last_departure_ = std::max(Now(), last_departure_ + kQueueSeconds);
@@ -81,7 +84,7 @@ void Habits::SeekTable(int player) {
     }
 }
 
-// A custom room that does not fill is given up, and so is a random one that shuts the others out.
+// A custom room that does not fill is given up, and after a match so is a random one that lacks the others.
 void Habits::ConsiderLeaving(int player) {
     OnlinePlayer& person = party_[player];
     const Room& room = person.Session()->CurrentRoom();
@@ -89,8 +92,10 @@ void Habits::ConsiderLeaving(int player) {
     double& patience_ends = people_[player].patience_ends;
     if (!IsWaiting(phase)) patience_ends = Now() + Between(40, 160);
     const bool has_everybody = room.PlayerCount() >= std::min(setup_.players, room.max_players);
-    const bool shuts_out = phase == Step::AskRematch && !setup_.kind.custom && !has_everybody;
-    if (shuts_out || (Now() > patience_ends && !has_everybody)) person.WantsOut = true;
+    const MatchTable& table = *person.Table();
+    const bool match_ended = std::exchange(people_[player].in_match, table.IsUserReady) && !table.IsUserReady;
+    const bool regroups = match_ended && !setup_.kind.custom && (room.PlayerCount() == 1 || Chance(0.5));
+    if (!has_everybody && (regroups || Now() > patience_ends)) person.WantsOut = true;
 }
 
 // Mostly modest bids: a match ends only when somebody is above zero.
@@ -103,6 +108,7 @@ void Habits::BeginTurn(int player) {
         hands.Bid = Chance(0.7) ? 0 : variant.min_win + (Chance(0.1) ? 6 : 1);
     }
     if (party_[player].Session()->Clock->NowProccess == Step::Trump) hands.Trump = Pick(random_, kSuits);
+    people_[player].thinks_until = Now() + (Chance(0.5) ? 0 : Between(0, kLongestThought));
     people_[player].taps_with_left.reset();
     if (setup_.faults && Chance(kRaceTheClock)) people_[player].taps_with_left = Between(0.2, 0.7);
 }
@@ -125,7 +131,7 @@ void Habits::Misbehave(int player) {
     const bool holds_back =
         habits.taps_with_left && person.Table()->MyRoundTimer->remainingTime > *habits.taps_with_left;
     person.AnswersReady = Now() >= habits.idle_until;
-    person.Plays = person.AnswersReady && !holds_back;
+    person.Plays &= person.AnswersReady && !holds_back;
 }
 
 void Habits::UpsetNetwork(int player, bool phase_began) {

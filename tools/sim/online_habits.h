@@ -22,8 +22,10 @@ private:
         std::optional<double> sets_out_at;
         double patience_ends = 0;  // With a custom room that does not fill.
         double idle_until = 0;
+        double thinks_until = 0;
         std::optional<double> taps_with_left;  // Seconds on the clock, when racing it in this turn.
         bool had_turn = false;
+        bool in_match = false;
         Step phase = Step::None;
     };
 

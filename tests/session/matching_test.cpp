@@ -1,0 +1,132 @@
+#include "session_fixture.h"
+
+namespace koz {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+TEST(Matching, TheGatesComeBeforeAnyRoom) {
+    Party party;
+    OnlinePlayer& player = party.Arrive();
+    party.SetCoins(player, 499);
+    player.Phone.Statics().ShowWarningJoin = true;
+    player.Wish = kRandomAuction;
+    ASSERT_OK(IsTold(party, player, "Puanınız kalmadı!"));
+    EXPECT_THAT(player.Messages,
+                ElementsAre("Kötüye kullanım! Çok sık oda değiştiriyorsunuz! Ceza alabilirsiniz!",
+                            "Puanınız kalmadı!"));
+    party.SetCoins(player, 500);
+    ASSERT_OK(party.Send(player, kRandomAuction));
+    EXPECT_EQ(player.Phone.Scene(), "IhaleOnline");
+}
+
+TEST(Matching, PrefersTheFullerRoomToTheOlderOne) {
+    Party party;
+    for (int i = 0; i < 4; ++i) party.Arrive();
+    ASSERT_OK(party.Send(party[0], kRandomAuction));
+    party[0].Session()->Match.SetRoomJoinable(false);
+    ASSERT_OK(party.Send(party[1], kRandomAuction));
+    ASSERT_OK(party.Send(party[2], kRandomAuction));
+    party[0].Session()->Match.SetRoomJoinable(true);
+    ASSERT_OK(party.Send(party[3], kRandomAuction));
+    EXPECT_EQ(RoomOf(party[3]).name, RoomOf(party[1]).name);
+    EXPECT_EQ(RoomOf(party[0]).PlayerCount(), 1);
+}
+
+TEST(Matching, PlayersWhoEnterTogetherGetDifferentSeatsAndAShortCountdown) {
+    Party party;
+    for (int i = 0; i < 4; ++i) party.Arrive().Phone.GetNetwork().SetDelay(0.3, 0.3);
+    ASSERT_OK(party.Send(party[0], kRandomAuction));
+    for (int i = 1; i < 4; ++i) party[i].Session()->Matching.JoinMyRandomRoom(Variant::Auction);
+    ASSERT_OK(party.RunUntil([&] { return std::ranges::all_of(party.Players(), &OnlinePlayer::IsSeated); }));
+    std::vector<int> seats;
+    for (const OnlinePlayer& player : party.Players()) seats.push_back(player.Table()->NetWorkUserID);
+    EXPECT_THAT(seats, UnorderedElementsAre(1, 2, 3, 4));
+    ASSERT_OK(party.RunUntil([&] { return party[0].Table()->IsUserReady; }, 8));
+    EXPECT_FALSE(RoomOf(party[0]).open);
+}
+
+TEST(Matching, ARoomWhoseMatchHasBegunIsLeftAndClosed) {
+    Party party;
+    OnlinePlayer& late = party.Arrive();
+    ASSERT_OK(party.Seat(kRandomAuction, 1));
+    ASSERT_OK(HoldTurn(party, party[1], Step::Card));
+    party[1].Session()->Match.SetRoomJoinable(true);
+    late.Wish = kRandomAuction;
+    ASSERT_OK(IsTold(party, late, lobby_message::NoFreeSeat));
+    EXPECT_FALSE(RoomOf(party[1]).open);
+    EXPECT_EQ(RoomOf(party[1]).PlayerCount(), 1);
+}
+
+TEST(Matching, AStaleRoomIsRefusedInTheLobbyAndAnotherIsFound) {
+    Party party;
+    OnlinePlayer& second = party.Arrive();
+    ASSERT_OK(party.Seat(kRandomAuction, 1));
+    RoomsOf(party[1]).SetEmptyRoomTtl(kMatchRoomTtlMs);
+    ASSERT_OK(party.Send(second, kRandomAuction));
+    EXPECT_NE(RoomOf(second).name, RoomOf(party[1]).name);
+    EXPECT_FALSE(RoomOf(party[1]).visible);
+    EXPECT_TRUE(party.GetWorld().Server().Read("errorlist/EmptyRoomTTL").isObject());
+}
+
+TEST(Matching, ACustomRoomTurnsAwayWhoCannotPayOrComesTooLate) {
+    Party party;
+    OnlinePlayer& guest = party.Arrive();
+    ASSERT_OK(party.Seat(kCustomThreeSeats, 1));
+    const auto join = [&] {
+        guest.Session()->SetListeners(true);
+        guest.Session()->Matching.PlayJustRoom(RoomOf(party[1]).name);
+    };
+    party.SetCoins(guest, GetMyEntryScore(party[1].Table()->MaxRoomAward) - 1);
+    join();
+    ASSERT_OK(IsTold(party, guest, lobby_message::TooFewCoins));
+    EXPECT_TRUE(guest.RestsInLobby()) << "and is still signed in";
+
+    ASSERT_OK(party.Seat(kCustomThreeSeats, 2));
+    ASSERT_OK(party.RunUntil(Step::Countdown));
+    party.Run(1);
+    join();
+    ASSERT_OK(IsTold(party, guest, "Üzgünüz bu odada oyun başladı!"));
+}
+
+TEST(Matching, AnOutdatedSeatOfACustomRoomIsTakenOver) {
+    Party party;
+    OnlinePlayer& guest = party.Arrive();
+    ASSERT_OK(party.Seat(kCustomThreeSeats, 2));
+    RoomsOf(party[1]).SetRoomProperties({{room_key::SeatHolder(3), "long-gone"}});
+    ASSERT_OK(party.Send(guest, kCustomThreeSeats));
+    EXPECT_EQ(guest.Table()->NetWorkUserID, 3);
+    EXPECT_EQ(ReadText(RoomOf(guest).properties, "S3"), guest.Phone.Statics().ServerUserId);
+}
+
+TEST(LobbyConnection, ALossIsToldOnceUnlessAnAdvertWasShowing) {
+    Party party;
+    OnlinePlayer& player = party.Arrive();
+    player.Phone.Statics().RewardedShowAds = true;
+    RoomsOf(player).Disconnect();
+    player.Phone.Wait(4);
+    EXPECT_TRUE(player.RestsInLobby());
+
+    player.Phone.GetNetwork().Cut(1);
+    player.Phone.Wait(2);
+    EXPECT_EQ(player.Phone.Text("StatusText"), "Sunucuyla Bağlantınız Kesildi!");
+    EXPECT_TRUE(player.Phone.Shown("GuestLoginButton"));
+    ASSERT_OK(party.RunUntil([&] { return player.RestsInLobby(); }));
+    EXPECT_EQ(player.Messages.size(), 1);
+}
+
+TEST(LobbyConnection, TheDiagnosticLogIsBoundedAndGoesUpFromTheNextTable) {
+    Party party;
+    OnlinePlayer& player = party.Arrive();
+    player.Phone.Settings().SetString("MyLogs", QString(1001, 'x'));
+    player.Session()->MyLogSend("lost");
+    EXPECT_EQ(player.Phone.Settings().GetString("MyLogs"),
+              ",lost=>NetworkReachability.Reachable;Command=0MTU=>520");
+    ASSERT_OK(party.Send(player, kRandomAuction));
+    party.Run(1);
+    EXPECT_EQ(player.Phone.Settings().GetString("MyLogs"), "");
+}
+
+}  // namespace
+}  // namespace koz

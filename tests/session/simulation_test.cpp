@@ -1,0 +1,60 @@
+#include <sstream>
+
+#include "session_fixture.h"
+#include "sim/coin_audit.h"
+
+namespace koz::sim {
+namespace {
+
+class FaultyMatches : public testing::TestWithParam<OnlineSetup> {};
+
+TEST_P(FaultyMatches, NeitherDivergeNorStallNorLoseCoins) {
+    std::ostringstream log;
+    const OnlineTally tally = PlayOnline(GetParam(), log);
+    EXPECT_EQ(tally.Failures(), 0) << log.str();
+    EXPECT_GE(tally.matches, GetParam().matches);
+    EXPECT_GT(tally.compared, 0);
+}
+
+// Every variant and every listener.
+INSTANTIATE_TEST_SUITE_P(Seeds, FaultyMatches,
+                         testing::Values(OnlineSetup{{Variant::Auction, false}, 3, 3, 2, true},
+                                         OnlineSetup{{Variant::Spades, false}, 2, 4, 2, true},
+                                         OnlineSetup{{Variant::ThreeSeats, false}, 3, 5, 2, true},
+                                         OnlineSetup{{Variant::Partners, true}, 4, 6, 2, true}),
+                         [](const auto& test) { return test.param.kind.Scene().toStdString(); });
+
+TEST(Referee, NoticesWhatItIsThereFor) {
+    Party party;
+    party.Arrive();
+    party.Arrive();
+    std::ostringstream log;
+    Referee referee(party, {kRandomAuction, 2}, log);
+    CoinAudit audit(party, referee);
+    const auto watch = [&](double seconds) {
+        party.RunUntil([&] { return referee.Update(), false; }, seconds);
+    };
+    for (OnlinePlayer& player : party.Players()) ASSERT_OK(party.Send(player, kRandomAuction));
+    watch(60);
+    ASSERT_EQ(referee.Tally.Failures(), 0) << log.str();
+
+    party[0].Table()->MyCardMemory.MyScoreTable[0].AddValue(1);
+    watch(5);
+    EXPECT_GT(referee.Tally.diverged, 0);
+
+    party[1].Table()->HandFinishComplate = true;
+    party[1].Table()->StopPlaying();
+    party[0].Table()->HandFinishComplate = true;
+    party[0].Table()->StopPlaying();
+    watch(50);
+    EXPECT_GT(referee.Tally.stalled, 0);
+
+    audit.Check();
+    EXPECT_EQ(referee.Tally.coin_errors, 0) << log.str();
+    party.SetCoins(party[0], party.StoredCoins(party[0]) - 500);
+    audit.Check();
+    EXPECT_EQ(referee.Tally.coin_errors, 1);
+}
+
+}  // namespace
+}  // namespace koz::sim

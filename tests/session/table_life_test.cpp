@@ -1,0 +1,136 @@
+#include "session_fixture.h"
+
+namespace koz {
+namespace {
+
+TEST(Charges, ARandomRoomTakesItsFeeLateAndOnce) {
+    Party party;
+    ASSERT_OK(party.Seat(kRandomThreeSeats, 2));
+    const OnlinePlayer& player = party[0];
+    const qint64 start = party.StoredCoins(player);
+    ASSERT_OK(party.RunUntil([&] { return player.Table()->IsUserReady; }));
+    party.Run(38);
+    EXPECT_EQ(player.Phone.Statics().Coin, start);
+    EXPECT_FALSE(player.Session()->Coins.IfPenaltyExit());
+    party.Run(4);
+    EXPECT_EQ(player.Phone.Statics().Coin, start - 500);
+    EXPECT_EQ(party.StoredCoins(player), start);
+    EXPECT_TRUE(player.Session()->Coins.IfPenaltyExit());
+    party.Run(20);
+    EXPECT_EQ(party.StoredCoins(player), start - 500);
+    EXPECT_EQ(ReadNumber(FindSeated(RoomOf(party[1]), 1)->properties, "C"), start - 500);
+}
+
+TEST(Charges, ACustomRoomStartsWithEverySeatReadyAndChargesOnce) {
+    Party party;
+    OnlinePlayer& last = party.Arrive();
+    const qint64 start = party.StoredCoins(last);
+    ASSERT_OK(party.Seat(kCustomThreeSeats, 2));
+    last.AnswersReady = false;
+    ASSERT_OK(party.Send(last, kCustomThreeSeats));
+    party.Run(5);
+    EXPECT_EQ(StepOf(RoomOf(last).properties), Step::None);
+
+    last.AnswersReady = true;
+    ASSERT_OK(party.RunUntil(Step::Countdown));
+    last.Session()->Match.StartGameInit();
+    party.Run(5);
+    const int fee = GetMyEntryScore(last.Table()->MaxRoomAward);
+    EXPECT_EQ(party.StoredCoins(last), start - fee);
+    EXPECT_EQ(last.Phone.Statics().Coin, start - fee);
+    EXPECT_EQ(RoomOf(last).empty_ttl_ms, 30000);
+    EXPECT_TRUE(party.GetWorld().Server().Read("errorlist/ismultiplestart").isObject());
+}
+
+TEST(Charges, AFeeThatFallsDueInALongCutIsPaidAfterTheNextSignIn) {
+    Party party;
+    ASSERT_OK(party.Seat(kRandomThreeSeats, 2));
+    const OnlinePlayer& player = party[0];
+    const qint64 start = party.StoredCoins(player);
+    ASSERT_OK(party.RunUntil([&] { return player.Table()->IsUserReady; }));
+    party.Run(43);
+    player.Phone.GetNetwork().Cut(40);
+    party.Run(70);
+    EXPECT_EQ(party.StoredCoins(player), start - 500);
+    EXPECT_EQ(party.ScoreLog(player).size(), 1);
+}
+
+TEST(Kicks, TwoForcedTurnsInARowCostTheSeat) {
+    Party party;
+    ASSERT_OK(party.Seat(kRandomThreeSeats, 2));
+    party[1].Plays = false;
+    ASSERT_OK(IsTold(party, party[1], lobby_message::MissedTwoTurns, 150));
+    EXPECT_EQ(SeatOf(RoomsOf(party[1]).LocalPlayer()), kNoSeat);
+    EXPECT_FALSE(RoomOf(party[0]).properties.contains("S2"));
+    EXPECT_EQ(party[0].Table()->MyCardMemory.UserTypeList[1], SeatKind::Robot);
+}
+
+TEST(Kicks, SoDoFiveInAllWithOwnMovesBetween) {
+    Party party;
+    ASSERT_OK(party.Seat(kRandomThreeSeats, 1));
+    OnlinePlayer& player = party[0];
+    int forced = 0;
+    RoomsOf(player).RoomPropertiesChanged.Listen(&player, [&](const Properties& change) {
+        if (change["Y"] == 1) ++forced;
+        if (change["Y"] == 1 || change["T"] == 1) player.Plays = change["Y"] == 1;
+    });
+    ASSERT_OK(IsTold(party, player, lobby_message::MissedFivePlays, 300));
+    EXPECT_EQ(forced, 5);
+}
+
+TEST(Kicks, OnlyTheOwnerSendsAPlayerAwayAndOwnershipPassesOn) {
+    Party party;
+    OnlinePlayer& owner = party.Arrive();
+    ASSERT_OK(party.Send(owner, {Variant::Auction, true}));
+    ASSERT_OK(party.Seat({Variant::Auction, true}, 2));
+    const auto kick = [](const OnlinePlayer& by, const OnlinePlayer& whom) {
+        by.Session()->Kick.SendKickUser(whom.Session()->Me());
+    };
+    kick(party[1], party[2]);
+    party.Run(3);
+    ASSERT_TRUE(party[2].IsSeated());
+
+    owner.WantsOut = true;
+    ASSERT_OK(party.RunUntil([&] { return owner.RestsInLobby(); }));
+    const int heir = RoomOf(party[1]).properties["O"] == party[1].Phone.Statics().ServerUserId ? 1 : 2;
+    EXPECT_EQ(party[heir].Phone.Text("UserNotifyPanel"), "*Oda Sahibi Sizsiniz!");
+    EXPECT_NE(party[3 - heir].Phone.Text("UserNotifyPanel"), "*Oda Sahibi Sizsiniz!");
+    kick(party[heir], party[3 - heir]);
+    ASSERT_OK(IsTold(party, party[3 - heir], lobby_message::RemovedByOwner));
+}
+
+TEST(Leaving, ARoomThatDoesNotAnswerIsDropped) {
+    Party party;
+    ASSERT_OK(party.Seat(kRandomAuction, 1));
+    party[0].Phone.GetNetwork().Cut(9, CutKind::Silent);
+    party[0].WantsOut = true;
+    ASSERT_OK(IsTold(party, party[0], lobby_message::LostWhileLeaving, 10));
+}
+
+TEST(Chat, IsLiteralAndBlockingHidesFreeTextBothWays) {
+    Party party;
+    ASSERT_OK(party.Seat(kRandomAuction, 2));
+    const auto say = [&](int player, const QString& text, bool prepared) {
+        RoomsOf(party[player]).CallAll(remote_call::Chat, {text, prepared});
+        Settle(party);
+    };
+    const auto bubble = [&](int viewer) {
+        return party[viewer].Phone.Text(viewer == 0 ? "ChatUser2" : "ChatUser4");
+    };
+    say(1, "<color=red>selam</color>", false);
+    EXPECT_EQ(bubble(0), "<color=red>selam</color>");
+
+    party[0].Session()->Chat.BlockUser(2, party[1].Phone.Statics().ServerUserId);
+    Settle(party);
+    const QString notice = party[1].Session()->Me().nickname + " sizi engelledim!";
+    EXPECT_EQ(bubble(1), notice);
+    say(0, "gizli", false);
+    say(1, "gizli", false);
+    EXPECT_EQ(bubble(0), "<color=red>selam</color>");
+    EXPECT_EQ(bubble(1), notice);
+    say(1, "Tebrikler", true);
+    EXPECT_EQ(bubble(0), "Tebrikler");
+}
+
+}  // namespace
+}  // namespace koz
