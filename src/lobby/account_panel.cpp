@@ -44,8 +44,10 @@ void AccountPanel::BindMergeOffer(Object& panel) {
 void AccountPanel::BindDeletion(Object& panel) {
     root_.Get("DeleteAccount").OnClick(&menu_, [&panel] { panel.Show(); });
     for (Object* button : panel.Buttons()) button->OnClick(&menu_, [&panel] { panel.Hide(); });
-    // The greeting changes with the sign-out, which a request that failed does not reach.
-    panel.Get("DeleteAccountConfirm").OnClick(&menu_, [this] { menu_.Gateway.Users.DeleteMyAccount(); });
+    panel.Get("DeleteAccountConfirm").OnClick(&menu_, [this] {
+        Greet(kPleaseSignIn);
+        menu_.Gateway.Users.DeleteMyAccount();
+    });
 }
 
 void AccountPanel::Greet(const QString& nickname) {

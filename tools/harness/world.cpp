@@ -1,5 +1,7 @@
 #include "harness/world.h"
 
+#include <QElapsedTimer>
+
 namespace koz {
 
 Player::Player(World& world, std::unique_ptr<LoopbackNetwork> network, std::unique_ptr<App> app)
@@ -13,7 +15,11 @@ bool Player::WaitScene(const QString& name, double timeout) {
 
 void Player::Step(double dt) {
     gathered_ += dt;
-    if (gathered_ + kTimeSlack >= FrameTime) app_->Step(std::exchange(gathered_, 0));
+    if (gathered_ + kTimeSlack < FrameTime) return;
+    QElapsedTimer clock;
+    clock.start();
+    app_->Step(std::exchange(gathered_, 0));
+    SlowestStepMs = std::max(SlowestStepMs, clock.nsecsElapsed() / 1e6);
 }
 
 World::World(quint32 seed, server::Config config) : seed_(seed), server_(std::move(config)) {}

@@ -30,6 +30,8 @@ public:
 
     // A slow phone: its game steps only when this much time has gathered.
     double FrameTime = 0;
+    // The longest that one of its game's steps has taken on the wall clock, for koz-bench.
+    double SlowestStepMs = 0;
 
 private:
     friend class World;

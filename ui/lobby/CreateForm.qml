@@ -41,7 +41,7 @@ Sheet {
                 objectName: "AwardInfoPanel"
                 x: 64; y: 10; width: parent.width - x - 10; height: 85
 
-                Label { objectName: "AwardInfo"; anchors.fill: parent; size: Theme.small; wrapMode: Text.Wrap; lineHeightMode: Text.FixedHeight; lineHeight: 15 }
+                Label { objectName: "AwardInfo"; anchors.fill: parent; topPadding: 4; size: Theme.small; wrapMode: Text.Wrap; lineHeightMode: Text.FixedHeight; lineHeight: 15 }
             }
         }
     }

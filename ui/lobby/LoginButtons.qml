@@ -13,7 +13,7 @@ Item {
             bottomPadding: 14
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "Gerçek rakiplerle oynamak için giriş yapın"
+            text: "Gerçek rakipler sizi bekliyor"
         }
         Button { objectName: "FacebookLoginButton"; width: parent.width; height: 52; kind: "glass"; sprite: "icons/badge_f"; spriteSize: 28; text: "Facebook ile Giriş" }
         Button { objectName: "GoogleLoginButton"; width: parent.width; height: 52; kind: "glass"; sprite: "icons/badge_g"; spriteSize: 28; text: "Google ile Giriş" }

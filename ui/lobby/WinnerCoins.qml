@@ -5,5 +5,10 @@ import Koz
 UiCanvas {
     z: 55
 
-    CoinBadge { objectName: "WinnerCoinPanel"; at: Qt.point(0, 60); sprite: "icons/coins" }
+    // Begins low enough for the panel to stop under the lobby's header.
+    Item {
+        anchors { fill: parent; topMargin: 48 }
+
+        CoinBadge { objectName: "WinnerCoinPanel"; at: Qt.point(0, 100); sprite: "icons/coins" }
+    }
 }

@@ -1,0 +1,75 @@
+#include "lobby_fixture.h"
+
+namespace koz {
+namespace {
+
+using testing::ElementsAre;
+using LobbyCoinsTest = LobbyTest;
+
+TEST_F(LobbyCoinsTest, AChangeSlidesInCountsTheBalanceAndAlwaysLeavesAgain) {
+    ASSERT_OK(Enter());
+    ASSERT_TRUE(player->Shown("WinnerCoinPanel"));  // With the day's gift.
+    EXPECT_EQ(player->Text("MainCoinText"), "5,00K");
+
+    Gateway().Coins.SetScore({.newvalue = -500, .ShowCoin = true});
+    player->Wait(1.5);
+    EXPECT_EQ(player->Text("WinnerCoinPanel"), "-500,00");
+    EXPECT_EQ(Gateway().Rooms().LocalPlayer().properties["C"], 5500);
+    player->Wait(5);
+    EXPECT_EQ(player->Text("MainCoinText"), "5,50K");
+    EXPECT_FALSE(player->Shown("WinnerCoinPanel"));
+}
+
+TEST_F(LobbyCoinsTest, TheAdvertOfferGivesTheVariantsBackEitherWay) {
+    ASSERT_OK(Enter());
+    ASSERT_OK(player->Tap("RewardedAdsButton"));
+    EXPECT_TRUE(player->Shown("AdsWarningX"));
+    EXPECT_FALSE(Clickable("IhaleOnlineButton"));
+    ASSERT_OK(player->Tap("CloseAdsWarning"));
+    EXPECT_TRUE(Clickable("IhaleOnlineButton"));
+
+    player->Statics().bonusmenu = true;
+    ASSERT_OK(Tap({"RewardedAdsButton", "AdsWarning/WatchAdsButton"}));
+    EXPECT_EQ(player->Settings().GetInt("FirstAskAds"), 1);
+    ASSERT_TRUE(player->WaitShown("AdvertContinue"));
+    ASSERT_OK(player->Tap("AdvertContinue"));
+    ASSERT_OK(WaitStatus("1,00KPt Kazandınız"));
+    player->Wait(5);
+    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(player->Text("MainCoinText"), "7,00K");
+    EXPECT_TRUE(Clickable("IhaleOnlineButton"));
+    EXPECT_FALSE(Clickable("RewardedAdsButton"));
+}
+
+TEST_F(LobbyCoinsTest, AnAdvertNeedsASignedInPlayer) {
+    ASSERT_OK(Enter());
+    ASSERT_OK(Tap({"OptionButton", "ClosedSession", "RewardedAdsButton"}));
+    EXPECT_EQ(Status(), "Reklam izlemek için giriş yapmış olmalısınız!");
+}
+
+TEST_F(LobbyCoinsTest, TheRankingShortensNamesShowsThemLiterallyAndMarksThePlayer) {
+    ASSERT_OK(Enter());
+    ASSERT_OK(player->Tap("ShowWorldRanking"));
+    player->Wait(0.5);
+    EXPECT_TRUE(player->Shown("RankingEmptyText"));
+    ASSERT_OK(player->Tap("CloseWorldRanking"));
+
+    for (int place = 1; const char* name : {"Abdurrahman Kaya", "Ali Kaya", "Karagöz", "Ğ<size=9>ğ"}) {
+        const QString id = place == 2 ? Gateway().MAuthKey : "00000";
+        Write(QString("worldtopnew/%1/row").arg(place++),
+              QJsonObject{{"fir_ids", id}, {"name", name}, {"coin", 12500}});
+    }
+    ASSERT_OK(player->Tap("ShowWorldRanking"));
+    player->Wait(0.5);
+    const std::vector<Object*> rows = player->Find("RankingContent")->Children();
+    QStringList texts;
+    for (const Object* row : rows) texts << TextIn(*row, "RankUserText");
+    ASSERT_THAT(texts, ElementsAre("1-Abdurrahm..\n12,50K", "2-Ali Ka..\n12,50K", "3-Karagöz\n12,50K",
+                                   "4-G<size=9>g\n12,50K"));
+    EXPECT_NE(rows[1]->Color(), rows[0]->Color());
+    EXPECT_EQ(rows[2]->Color(), rows[0]->Color());
+    EXPECT_FALSE(player->Shown("RankingEmptyText"));
+}
+
+}  // namespace
+}  // namespace koz

@@ -1,0 +1,81 @@
+#include "lobby/room_award.h"
+#include "lobby_fixture.h"
+
+namespace koz {
+namespace {
+
+using CreateRoomTest = LobbyTest;
+
+TEST(RoomAward, IsRefusedByTheFirstLimitThatItBreaks) {
+    constexpr auto kSmall = "En düşük oda 1600 puan ile açılabilir!";
+    constexpr auto kPoor = "Bu odayı açabilmek için yeterli puanınız yok!";
+    constexpr auto kLarge = "En fazla 200.000.000 puan ile oda açılabilir!";
+    constexpr qint64 kRich = 1'000'000'000;
+    const struct {
+        const char* text;
+        int hands;
+        qint64 balance;
+        const char* refusal;
+    } kCases[] = {
+        {" ", 3, kRich, kSmall},
+        {"1.599", 3, kRich, kSmall},
+        {"1.600", 3, 500, ""},
+        {"1.600", 3, 499, kPoor},
+        {"1.000", 3, 311, kPoor},
+        {"1.000", 3, 312, kSmall},
+        {"600.000", 3, kRich, ""},
+        {"600.001", 3, kRich, "3 el en fazla 600.000 puanlı oda açılabilir!"},
+        {"3.000.000", 5, kRich, ""},
+        {"3.000.001", 5, kRich, "5 el en fazla 3.000.000 puanlı oda açılabilir!"},
+        {"200.000.000", 7, kRich, ""},
+        {"200.000.001", 3, kRich, kLarge},
+        {"4.294.968.896", 7, 500, kLarge},  // 1,600 in its low 32 bits.
+    };
+    for (const auto& item : kCases)
+        EXPECT_EQ(AwardRefusal(item.text, item.hands, item.balance), item.refusal) << item.text;
+}
+
+TEST_F(CreateRoomTest, ThePrizesFollowTheAwardAndTheVariant) {
+    ASSERT_OK(Enter());
+    ASSERT_OK(TapOnPage(*player, Variant::Auction, "CreateRoomButton"));
+    EXPECT_EQ(player->Text("AwardField"), "2.600");
+    EXPECT_EQ(player->Text("AwardInfo"),
+              "Oyuna Giriş Bedeli  813 Puan\n1. 2,600 Pt.\n2. 650 Pt.\n3. 325Pt. \n4. 163Pt. \nPuan Kazanır");
+    EXPECT_FALSE(player->Shown("MaxSidePanel"));
+
+    for (const auto& [typed, shown] : {std::pair{"123456789", "123.456.800"}, {"1a6b0-00", "16.000"}}) {
+        ASSERT_OK(player->Type("AwardField", typed));
+        EXPECT_EQ(player->Text("AwardField"), shown);
+    }
+    ASSERT_OK(player->Choose("GameTypeField", 3));
+    EXPECT_TRUE(player->Shown("MaxSidePanel"));
+    const QString spades =
+        "Oyuna Giriş Bedeli  5,000 Puan 1. 16,000 Pt. 2. 4,000 Pt. 3. 2,000Pt.  4. 1,000 Pt.  Puan Kazanır";
+    EXPECT_EQ(player->Text("AwardInfo"), spades);
+    ASSERT_OK(player->Type("AwardField", ""));
+    EXPECT_EQ(player->Text("AwardInfo"), spades);
+
+    // Opened for another variant, it shows that one's prizes and trump rule at once.
+    for (const auto& [variant, places, trump] :
+         {std::tuple{Variant::Partners, "2. 325 Pt.\n3. 325Pt. \n4. 325Pt.", 2},
+          {Variant::ThreeSeats, "2. 325 Pt.\n3. 163Pt. \n4. 0Pt.", 0}}) {
+        ASSERT_OK(player->Tap("CloseCreateRoomPanel"));
+        ASSERT_OK(TapOnPage(*player, variant, "CreateRoomButton"));
+        EXPECT_TRUE(player->Text("AwardInfo").contains(places)) << places;
+        EXPECT_EQ(Index("TrumpStyleField"), trump);
+    }
+}
+
+TEST_F(CreateRoomTest, ARefusalStoresNothingAndLeavesTheFormUsable) {
+    ASSERT_OK(Enter());
+    ASSERT_OK(TapOnPage(*player, Variant::Auction, "CreateRoomButton"));
+    ASSERT_OK(player->Type("AwardField", QString(50, '9')));
+    ASSERT_OK(player->Tap("CreateRoomProccButton"));
+    ASSERT_OK(Dismiss("En fazla 200.000.000 puan ile oda açılabilir!"));
+    EXPECT_FALSE(player->Settings().Has("history_award"));
+    EXPECT_TRUE(Clickable("CreateRoomProccButton"));
+    EXPECT_TRUE(Clickable("CloseCreateRoomPanel"));
+}
+
+}  // namespace
+}  // namespace koz

@@ -1,0 +1,133 @@
+#include "harness/room_hosts.h"
+#include "lobby_fixture.h"
+#include "session/my_server.h"
+
+namespace koz {
+namespace {
+
+class RoomBrowserTest : public LobbyTest {
+protected:
+    std::vector<Object*> Rows() const { return player->Find("RoomListContent")->Children(); }
+    // As "20 LoadingRoomPanel": the number of rooms, and the row under them if there is one.
+    QString Summary() const {
+        const std::vector<Object*> rows = Rows();
+        const auto rooms = std::ranges::count(rows, "RoomSlot", &Object::Name);
+        return QString::number(rooms) + (rooms < std::ssize(rows) ? " " + rows.back()->Name() : "");
+    }
+    void ScrollToEnd() {
+        player->GetEngine().GetStage().Layout();
+        player->Find("RoomListScrollbar")->SetValue(0);
+        player->Wait(0.5);
+    }
+
+    RoomHosts hosts{world};
+};
+
+TEST_F(RoomBrowserTest, PagesOfTwentyEndInTheOfferToCreateARoom) {
+    for (int room = 0; room < 45; ++room) hosts.Open("cust" + QString::number(room), Variant::Partners);
+    ASSERT_OK(Enter());
+    ASSERT_OK(OpenRoomList(*player, Variant::Partners));
+    for (const char* summary : {"20 LoadingRoomPanel", "40 LoadingRoomPanel", "45", "45 ListCreateRoom"}) {
+        ASSERT_EQ(Summary(), summary);
+        ScrollToEnd();
+    }
+    EXPECT_EQ(Summary(), "45 ListCreateRoom");
+
+    ASSERT_OK(player->Tap("ListCreateRoom/PlayRoomButton"));
+    player->Wait(0.5);
+    EXPECT_FALSE(player->Shown("RoomListPanel"));
+    EXPECT_FALSE(Gateway().Rooms().InLobby());
+    EXPECT_EQ(Index("GameTypeField"), 1);
+    ASSERT_OK(player->Tap("CloseCreateRoomPanel"));
+    EXPECT_TRUE(Clickable("EsliOnlineButton"));
+}
+
+TEST_F(RoomBrowserTest, RowsShowTheirRoomsAndUnreadableOnesAreSkipped) {
+    hosts.Open("a", Variant::Spades,
+               {{"P", 12000}, {"G", 9}, {"L", 1}, {"E", 1}, {"S3", "x"}, {"U3", "<size=90>Ali"}});
+    const Properties kBroken[] = {{{"P", QJsonValue()}}, {{"P", "çok"}}, {{"P", -1}},    {{"L", 3}},
+                                  {{"G", true}},         {{"SI", "x"}},  {{"V", "yeni"}}};
+    for (int index = 0; const Properties& broken : kBroken)
+        hosts.Open("b" + QString::number(index++), Variant::Spades, broken);
+    hosts.Open("c", Variant::Spades, {{"SI", 0}, {"V", QJsonValue()}});
+    hosts.Open("d", Variant::ThreeSeats);
+    ASSERT_OK(Enter());
+
+    ASSERT_OK(OpenRoomList(*player, Variant::Spades));
+    ASSERT_EQ(Summary(), "2");
+    const Object& row = *Rows()[0];
+    for (const auto& [name, text] : {std::pair{"RoomHandCountText", "9 El"},
+                                     {"RoomWinCount", "12.000"},
+                                     {"RoomTrumpType", "Koz: A,K,Q"},
+                                     {"RoomEntranceCoin", "M:3.750"},
+                                     {"RoomSideCount", "Yan Batar +3"},
+                                     {"RoomUser2", "Boş"},
+                                     {"RoomUser3", "<size=90>Ali"}}) {
+        EXPECT_EQ(TextIn(row, name), text);
+    }
+    EXPECT_FALSE(row.Get("RoomUser2").Get("RankUserPhoto").IsActive());
+    EXPECT_TRUE(row.Get("ChatAllowed").IsActive());
+    EXPECT_FALSE(Rows()[1]->Get("ChatAllowed").IsActive());
+    EXPECT_EQ(TextIn(*Rows()[1], "RoomSideCount"), "Yan Batmaz");
+
+    ASSERT_OK(player->Tap("CloseRoomList"));
+    player->Wait(0.5);
+    ASSERT_OK(OpenRoomList(*player, Variant::ThreeSeats));
+    ASSERT_EQ(Summary(), "1");
+    EXPECT_FALSE(player->Shown("RoomUser4"));
+    EXPECT_EQ(player->Text("RoomSideCount"), "");
+}
+
+TEST_F(RoomBrowserTest, ARoomThatCannotBeJoinedSaysWhyAndTheListGoesOn) {
+    hosts.Open("a", Variant::Auction, {{"V", 401}});
+    hosts.Open("b", Variant::Auction, {{"P", 100000}});
+    RoomClient& leaver = hosts.Open("c", Variant::Auction);
+    ASSERT_OK(Enter());
+    ASSERT_OK(OpenRoomList(*player, Variant::Auction));
+    leaver.Disconnect();
+    player->Wait(3);
+
+    for (int row = 0; const char* refusal : {"Bu odaya girebilmek için güncelleme almanız gerekli!",
+                                             "Bu odaya girebilmek için 31.250 puan gerekli!",
+                                             "Üzgünüz odaya giriş yapılamadı Başka bir oda deneyiniz!"}) {
+        ASSERT_OK(player->Tap(Rows().at(row++)->Get("PlayRoomButton")));
+        ASSERT_OK(Dismiss(refusal));
+    }
+    ASSERT_OK(player->Tap("RefreshRoomButton"));
+    player->Wait(0.5);
+    EXPECT_EQ(Summary(), "2");
+    EXPECT_TRUE(Clickable("RefreshRoomButton"));
+    EXPECT_TRUE(Clickable("CloseRoomList"));
+}
+
+TEST_F(RoomBrowserTest, AListThatNeverArrivesEndsInAMessage) {
+    ASSERT_OK(Enter());
+    RoomClient& rooms = Gateway().Rooms();
+    {
+        const QObject swallower;
+        bool& has_list = player->Component<MyServer>()->Matching.IsUptadedRoomList;
+        rooms.RoomListUpdated.Listen(&swallower, [&](const auto&) { has_list = false; });
+        ASSERT_OK(player->Tap("IhaleRoomListButton"));
+        player->Wait(9.5);
+        EXPECT_EQ(Status(), "Odalar Yükleniyor");
+        player->Wait(1);
+    }
+    ASSERT_OK(player->Tap("ClosedButtonProgressBar"));
+    EXPECT_FALSE(rooms.InLobby());
+    ASSERT_OK(OpenRoomList(*player, Variant::Auction));
+    EXPECT_EQ(Summary(), "0 ListCreateRoom");
+}
+
+TEST_F(RoomBrowserTest, ALostConnectionClosesAListThatIsStillLoading) {
+    ASSERT_OK(Enter());
+    ASSERT_OK(player->Tap("IhaleRoomListButton"));
+    ASSERT_OK(WaitStatus("Odalar Yükleniyor"));
+    player->GetNetwork().Cut(5);
+    player->Wait(2);
+    EXPECT_FALSE(player->Shown("RoomListPanel"));
+    ASSERT_OK(player->Tap("ClosedButtonProgressBar"));
+    EXPECT_TRUE(Clickable("GuestLoginButton"));
+}
+
+}  // namespace
+}  // namespace koz
