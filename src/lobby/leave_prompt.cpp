@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/main_menu_online.h"
-#include "online_table/high_bids.h"
+#include "online_table/game_controller_online.h"
 #include "services/gateway.h"
 #include "session/my_server.h"
 #include "table/my_progress_menu.h"
@@ -125,7 +125,7 @@ void LeavePrompt::Leave(const QString& status) {
     menu_.Server.Exit.LeaveRoom();
 }
 
-int LeavePrompt::HighBid() const { return 0; }
+int LeavePrompt::HighBid() const { return menu_.GetComponent<GameControllerOnline>()->HighBid.GetHasBigThinkC(); }
 
 LeavePenalty LeavePrompt::Penalty() const {
     return LeavePenalty::For(menu_.Statics.Coin, HighBid(), menu_.Server.Coins.GetPenaltyControlMe());

@@ -1,4 +1,3 @@
-#include "lobby/carousel/carousel_view.h"
 #include "lobby_fixture.h"
 
 namespace koz {
@@ -71,8 +70,8 @@ TEST_F(CarouselTest, EveryGestureEndsOnAPageWithUsableArrows) {
 TEST_F(CarouselTest, AFingerCatchesTheMovingRow) {
     ASSERT_OK(Enter());
     ASSERT_OK(player->Tap("ButtonRight"));
-    Drag(-0.8 * kPitch, 1);
-    EXPECT_EQ(RestingPage(), 3);
+    Drag(0.8 * kPitch, 1);
+    EXPECT_EQ(RestingPage(), 1);
 }
 
 TEST_F(CarouselTest, ADragThatBeginsOnAButtonDoesNotPressIt) {

@@ -77,5 +77,37 @@ TEST_F(CreateRoomTest, ARefusalStoresNothingAndLeavesTheFormUsable) {
     EXPECT_TRUE(Clickable("CloseCreateRoomPanel"));
 }
 
+TEST_F(CreateRoomTest, AnotherPlayerFindsTheRoomAndJoinsItAndTheFormRemembers) {
+    ASSERT_OK(Enter(LoginProvider::Facebook));
+    ASSERT_OK(TapOnPage(*player, Variant::Spades, "CreateRoomButton"));
+    ASSERT_OK(player->Type("AwardField", "8000"));
+    for (const auto& [dropdown, row] :
+         {std::pair{"GameCountField", 2}, {"TrumpStyleField", 1}, {"GSideCount", 4}, {"ChatTypeField", 1}}) {
+        ASSERT_OK(player->Choose(dropdown, row));
+    }
+    ASSERT_OK(player->Tap("CreateRoomProccButton"));
+    ASSERT_TRUE(player->WaitScene("KozMacaOnlineC"));
+
+    Player& guest = world.Start("guest");
+    ASSERT_OK(SignIn(guest));
+    ASSERT_OK(OpenRoomList(guest, Variant::Spades));
+    QStringList row;
+    for (const char* text : {"RoomWinCount", "RoomHandCountText", "RoomTrumpType", "RoomSideCount", "RoomUser1"})
+        row << guest.Text(text);
+    EXPECT_EQ(row.join('|'), "8.000|7 El|Koz: A,K,Q|Yan Batar +4|" + Gateway().Rooms().LocalPlayer().nickname);
+    EXPECT_TRUE(guest.Shown("ChatAllowed"));
+    ASSERT_OK(guest.Tap("PlayRoomButton"));
+    ASSERT_TRUE(guest.WaitScene("KozMacaOnlineC"));
+    guest.Wait(1);
+    EXPECT_EQ(Gateway().Rooms().CurrentRoom().PlayerCount(), 2);
+
+    player->Back();
+    ASSERT_OK(Tap({"LeaveRoomButton", "PromptYes"}));
+    ASSERT_TRUE(player->WaitScene(kLobbyScene));
+    ASSERT_OK(player->Tap("KozMacaCreateRoomButton"));
+    EXPECT_EQ(player->Text("AwardField"), "8.000");
+    EXPECT_EQ(Index("ChatTypeField"), 1);
+}
+
 }  // namespace
 }  // namespace koz

@@ -47,6 +47,7 @@ void Measure(const options::variables_map& arguments) {
         RunProbe(game, KOZ_GAME_PROBE_PATH);
     }
     RunProbe(game, KOZ_GAME_PROBE_PATH, "table");
+    RunProbe(game, KOZ_LOBBY_PROBE_PATH);
 
     Report report;
     const auto median = [](const Samples& samples, const char* key) {
@@ -61,6 +62,8 @@ void Measure(const options::variables_map& arguments) {
     report.Add("growth_mb", median(game, "growth_mb"), "over 200 more hands and 50 scene loads");
     report.Add("step_p99_ms", Percentile(game.at("step_ms"), 0.99), "one Step during play, drawing aside");
     report.Add("idle_redraws", median(game, "idle_redraws"), "frames drawn in 2 s while nothing moves");
+    report.Add("lobby_step_max_ms", Percentile(game.at("lobby_step_ms"), 1),
+               "the slowest Step while the lobby's long lists open and scroll");
     report.Print();
 }
 

@@ -147,6 +147,7 @@ void Driver::Key(Qt::Key key, const QString& text) {
 }
 
 void Driver::Drag(QPointF from, QPointF to, double seconds) {
+    engine_.GetStage().Layout();
     Press(from);
     Wait(kFrame);
     const int frames = std::max(1, qRound(seconds / kFrame));

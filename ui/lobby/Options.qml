@@ -28,6 +28,9 @@ Menu.OptionsDialog {
     component Half: Button { width: (dialog.innerWidth - 8) / 2; height: Theme.touch; size: Theme.body - 1; spriteSize: 20 }
 
     visible: false
+    // Leaves room for a large banner to lift it.
+    y: 28
+    height: parent ? parent.height - y : 0
 
     Menu.TableOptions {}
     Menu.SectionTitle { text: "HESABI BAĞLA" }

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "online_table/game_controller_online.h"
 
 namespace koz {
 namespace {
 
-constexpr auto kStoredPage = "DefaultStartP";
 constexpr int kDefaultPage = 2;
 constexpr int kMostPages = 5;
 constexpr double kMoveSeconds = 0.5;
@@ -39,7 +39,7 @@ MyCaruselView::MyCaruselView(Object& object)
 }
 
 void MyCaruselView::Start() {
-    startpoint = std::clamp(GetEngine().Settings().GetInt(kStoredPage, kDefaultPage), 1, PageCount());
+    startpoint = std::clamp(GetEngine().Settings().GetInt(kCarouselPageKey, kDefaultPage), 1, PageCount());
     row_.SetPosition({PageX(startpoint), row_.Position().y()});
     for (int page = 1; page <= PageCount(); ++page)
         pages_[page - 1]->SetScale(RestingScale(page == startpoint));

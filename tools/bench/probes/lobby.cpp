@@ -1,0 +1,76 @@
+// The lobby's long lists, opened and scrolled to their ends against the server's logic in this process.
+#include <QGuiApplication>
+
+#include "bench/probes/probe.h"
+#include "driver/headless.h"
+#include "harness/lobby_taps.h"
+#include "harness/room_hosts.h"
+#include "harness/sign_in.h"
+
+namespace koz::bench {
+namespace {
+
+constexpr int kRooms = 1000;
+constexpr int kRankedPlayers = 100;
+
+void Require(const Outcome& outcome) {
+    if (!outcome) throw std::runtime_error(outcome.error.toStdString());
+}
+
+// Says the slowest step since the last time.
+void SaySlowest(Player& player) { Say("lobby_step_ms", std::exchange(player.SlowestStepMs, 0)); }
+
+void ScrollToEnd(Player& player, const QString& list) {
+    player.GetEngine().GetStage().Layout();
+    player.Find(list)->SetValue(0);
+    player.Wait(0.6);
+}
+
+void BrowseRooms(Player& player) {
+    Require(OpenRoomList(player, Variant::Auction));
+    for (int page = 0; page < kRooms && !player.Find("ListCreateRoom"); ++page) ScrollToEnd(player, "RoomListScrollbar");
+    SaySlowest(player);
+    Require(player.Tap("RefreshRoomButton"));
+    player.Wait(1);
+    Require(player.Tap("CloseRoomList"));
+    player.Wait(1);
+    SaySlowest(player);
+}
+
+void BrowseRanking(World& world, Player& player) {
+    for (int place = 1; place <= kRankedPlayers; ++place) {
+        world.Server().Write(QString("worldtopnew/%1/row").arg(place),
+                             QJsonObject{{"fir_ids", QString::number(place)}, {"name", "Oyuncu"}, {"coin", 9000}});
+    }
+    for (int opening = 0; opening < 2; ++opening) {
+        Require(player.Tap("ShowWorldRanking"));
+        player.Wait(1.5);
+        ScrollToEnd(player, "RankinkP");
+        Require(player.Tap("CloseWorldRanking"));
+        SaySlowest(player);
+    }
+}
+
+void Measure() {
+    World world;
+    RoomHosts hosts(world);
+    for (int room = 0; room < kRooms; ++room) hosts.Open("cust" + QString::number(room), Variant::Auction);
+    Player& player = world.Start("player");
+    Require(SignIn(player, LoginProvider::Google));
+    player.Wait(5);
+    player.SlowestStepMs = 0;
+    BrowseRooms(player);
+    BrowseRanking(world, player);
+}
+
+}  // namespace
+}  // namespace koz::bench
+
+int main(int argc, char** argv) try {
+    koz::UseNoDisplay();
+    const QGuiApplication application(argc, argv);
+    koz::bench::Measure();
+} catch (const std::exception& error) {
+    std::cout << error.what() << std::endl;
+    return 1;
+}
