@@ -83,9 +83,14 @@ Object& Stage::CreateNode(const QString& name, Layer layer, Object* parent) {
     return node;
 }
 
-Object& Stage::Instantiate(const QString& file, QQuickItem* parent, const QVariantMap& properties) {
+QQmlComponent& Stage::Compile(const QString& file) {
     QQmlComponent*& source = templates_[file];
     if (!source) source = new QQmlComponent(qml_.get(), QUrl("qrc:/ui/" + file), qml_.get());
+    return *source;
+}
+
+Object& Stage::Instantiate(const QString& file, QQuickItem* parent, const QVariantMap& properties) {
+    QQmlComponent* source = &Compile(file);
     auto* item = qobject_cast<QQuickItem*>(source->beginCreate(qml_->rootContext()));
     if (!item) qFatal("%s", qPrintable(source->errorString()));
     source->setInitialProperties(item, properties);

@@ -32,6 +32,8 @@ public:
     QQuickItem* LayerItem(Layer layer) const { return layers_[int(layer)]; }
 
     Object& CreateNode(const QString& name, Layer layer, Object* parent);
+    // Reads a QML file unless that has been done, so that its first instance need not wait for it.
+    QQmlComponent& Compile(const QString& file);
     Object& Instantiate(const QString& file, QQuickItem* parent, const QVariantMap& properties);
     // Null for null. An item gets its object when it is first asked for.
     Object* ObjectOf(QQuickItem* item);

@@ -28,7 +28,9 @@ void CountTo(Object& text, std::int64_t balance) {
 
 CoinDisplay::CoinDisplay(MainMenuOnline& menu)
     : menu_(menu),
-      winner_(menu.GetEngine().Instantiate("lobby/WinnerCoins.qml").Get("WinnerCoinPanel")),
+      winner_(menu.GetEngine()
+                  .Instantiate("lobby/WinnerCoins.qml", nullptr, {{"atTable", menu.Table != nullptr}})
+                  .Get("WinnerCoinPanel")),
       winner_home_(winner_.Position()),
       main_text_(menu.GetEngine().FindAny("MainCoinText")),
       panel_(menu.GetEngine().FindAny("CoinPanel")) {}

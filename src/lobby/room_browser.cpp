@@ -1,7 +1,7 @@
 #include "lobby/room_browser.h"
 
-#include "core/coin_text.h"
 #include "engine/engine.h"
+#include "lobby/list_rows.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/main_menu_online.h"
 #include "lobby/room_row.h"
@@ -11,8 +11,9 @@
 namespace koz {
 namespace {
 
+constexpr auto kRoomRow = "lobby/RoomSlot.qml";
 constexpr int kPageSize = 20;
-constexpr int kRowsPerFrame = 3;  // A whole page at once would drop a frame.
+constexpr int kRowsPerFrame = 2;  // A whole page at once would drop a frame.
 constexpr double kPageDelay = 0.2;
 constexpr double kListTimeout = 10;
 constexpr double kAtBottom = 1e-6;
@@ -27,6 +28,7 @@ RoomBrowser::RoomBrowser(MainMenuOnline& menu, Object& root)
       rows_(list_.Get("RoomListContent")),
       refresh_(panel_.Get("RefreshRoomButton")),
       close_(panel_.Get("CloseRoomList")) {
+    menu.GetEngine().GetStage().Compile(kRoomRow);
     scroll_.OnChange(&menu, [this] { ChangeRoomScroll(); });
     refresh_.OnClick(&menu, [this] { Refresh(); });
     close_.OnClick(&menu, [this] { HideRoomListPanel(true); });
@@ -43,7 +45,6 @@ void RoomBrowser::SetLocked(bool locked) {
 void RoomBrowser::ShowRoomList() {
     menu_.Modal.RestartBar(MyProgressMenu::kFullBar, 4, "Odalar Yükleniyor");
     scroll_.SetValue(1);
-    rows_.DestroyChildren();
     ended_ = false;
     building_.Stop();
     building_ = menu_.StartRoutine(WaitRoomListLoading());
@@ -60,6 +61,8 @@ void RoomBrowser::ChangeRoomScroll() {
 }
 
 Routine RoomBrowser::WaitRoomListLoading() {
+    co_await Clear(&rows_);
+    rows_.Show();
     RoomMatching& matching = menu_.Server.Matching;
     const double deadline = menu_.GetEngine().Time() + kListTimeout;
     while (!matching.IsUptadedRoomList) {
@@ -113,7 +116,7 @@ bool RoomBrowser::AddRoomRow(const RoomInfo& room) {
     const std::optional<ListedRoom> listed = kind ? ListedRoom::Read(room, kind->variant) : std::nullopt;
     if (!listed) return false;
 
-    Object& row = menu_.GetEngine().Instantiate("lobby/RoomSlot.qml", &rows_);
+    Object& row = menu_.GetEngine().Instantiate(kRoomRow, &rows_);
     FillRoomRow(row, *listed, menu_);
     const QString refusal = listed->Refusal(menu_.Statics.Coin);
     row.Get("PlayRoomButton").OnClick(&menu_, [this, refusal, name = room.name] {

@@ -4,6 +4,7 @@
 #include "core/names.h"
 #include "engine/engine.h"
 #include "engine/markup.h"
+#include "lobby/list_rows.h"
 #include "lobby/main_menu_online.h"
 #include "platform/room_client.h"
 #include "services/login_params.h"
@@ -42,7 +43,8 @@ WorldRanking::WorldRanking(MainMenuOnline& menu, Object& root)
 void WorldRanking::ShowWorldRanking() {
     menu_.Modal.RestartBar(MyProgressMenu::kFullBar, 4, "Yükleniyor");
     button_.SetInteractable(false);
-    rows_.DestroyChildren();
+    building_.Stop();
+    building_ = menu_.StartRoutine(StartOver());
     empty_text_.Show();
     panel_.Get("RankinkP").SetValue(1);
     panel_.Show();
@@ -59,6 +61,12 @@ void WorldRanking::ResultWorldRanking(const RankingRow& row) {
     if (!panel_.IsActive()) return;
     waiting_.push_back(row);
     if (!building_.IsRunning()) building_ = menu_.StartRoutine(BuildRows());
+}
+
+Routine WorldRanking::StartOver() {
+    co_await Clear(&rows_);
+    rows_.Show();
+    co_await BuildRows();
 }
 
 Routine WorldRanking::BuildRows() {

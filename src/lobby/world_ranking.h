@@ -23,6 +23,7 @@ public:
 
 private:
     void ShowWorldRanking();
+    Routine StartOver();
     Routine BuildRows();
     void AddRow(const RankingRow& entry);
     QString OwnId() const;

@@ -92,9 +92,10 @@ TEST_F(CreateRoomTest, AnotherPlayerFindsTheRoomAndJoinsItAndTheFormRemembers) {
     ASSERT_OK(SignIn(guest));
     ASSERT_OK(OpenRoomList(guest, Variant::Spades));
     QStringList row;
-    for (const char* text : {"RoomWinCount", "RoomHandCountText", "RoomTrumpType", "RoomSideCount", "RoomUser1"})
+    for (const char* text :
+         {"RoomWinCount", "RoomHandCountText", "RoomTrumpType", "RoomSideCount", "RoomUser1"})
         row << guest.Text(text);
-    EXPECT_EQ(row.join('|'), "8.000|7 El|Koz: A,K,Q|Yan Batar +4|" + Gateway().Rooms().LocalPlayer().nickname);
+    EXPECT_EQ(row.join('|'), "8.000|7 El|Koz: A,K,Q|Yan Batar +4|Ayşe Yılm.");
     EXPECT_TRUE(guest.Shown("ChatAllowed"));
     ASSERT_OK(guest.Tap("PlayRoomButton"));
     ASSERT_TRUE(guest.WaitScene("KozMacaOnlineC"));

@@ -3,11 +3,15 @@ import Koz
 
 // Waits above the screen, in front of the modal.
 UiCanvas {
+    id: canvas
+
+    property bool atTable: false
+
     z: 55
 
-    // Begins low enough for the panel to stop under the lobby's header.
+    // The panel stops under the lobby's header, and at a table above the winner's name.
     Item {
-        anchors { fill: parent; topMargin: 48 }
+        anchors { fill: parent; topMargin: canvas.atTable ? -26 : 48 }
 
         CoinBadge { objectName: "WinnerCoinPanel"; at: Qt.point(0, 100); sprite: "icons/coins" }
     }

@@ -1,6 +1,7 @@
 #include "lobby/social/friends_panel.h"
 
 #include "engine/engine.h"
+#include "lobby/list_rows.h"
 #include "lobby/main_menu_online.h"
 #include "lobby/social/social.h"
 #include "platform/account_client.h"
@@ -15,25 +16,10 @@ constexpr QPointF kOpen(-3, 0);
 constexpr QPointF kClosed(-250, 0);
 constexpr double kSlideSeconds = 1;
 constexpr size_t kRowsPerFrame = 3;
-constexpr size_t kRemovalsPerFrame = 8;
 constexpr size_t kReadAhead = 30;  // Presence records that are asked for before their rows are due.
 
 constexpr auto kLoading = "Yükleniyor..";
 constexpr auto kNotReady = "Arkadaş listeniz hazır değil tekrar deneyiniz";
-
-// Hides the lists at once.
-template <class... Lists>
-Routine Clear(Lists*... lists) {
-    const std::array all{lists...};
-    for (Object* list : all) list->Hide();
-    size_t removed = 0;
-    for (Object* list : all) {
-        for (Object* row : list->Children()) {
-            row->Destroy();
-            if (++removed % kRemovalsPerFrame == 0) co_await NextFrame();
-        }
-    }
-}
 
 }  // namespace
 
