@@ -8,6 +8,7 @@
 #include "lobby/main_menu_online.h"
 #include "lobby/social/friends_panel.h"
 #include "lobby/social/social.h"
+#include "online_table/resend_panel.h"
 #include "services/gateway.h"
 #include "session/my_server.h"
 #include "session/session.h"
@@ -46,6 +47,7 @@ void AddOnlineMenu(App& app, Object& camera, Object& server) {
     auto& menu =
         camera.Add<MainMenuOnline>(*server.GetComponent<MyServer>(), *server.GetComponent<MyProgressMenu>());
     camera.Add<FriendsPanel>(menu, *menu.Gateway.GetComponent<Social>());
+    app.GetEngine().Instantiate("online/ResendDialog.qml").Add<ResendPanel>(menu.Gateway.Coins);
     AddOnlineServices(app, camera, server);
 }
 

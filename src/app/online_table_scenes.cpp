@@ -5,7 +5,6 @@
 #include "online_table/countdowns.h"
 #include "online_table/game_controller_online.h"
 #include "online_table/in_room_round_timer.h"
-#include "online_table/resend_panel.h"
 #include "online_table/text_manager_online.h"
 #include "online_table/ui_manager_online.h"
 #include "services/gateway.h"
@@ -49,7 +48,6 @@ void ComposeOnlineTable(App& app, RoomKind kind) {
     camera.Add<GameInit>(/*online=*/true);
     engine.Get("IsReadyButton").Add<CountdownTimerButton>(table);
     engine.Get("BoardTimerText").Add<MyBoardTimer>(table);
-    engine.Instantiate("online/ResendDialog.qml").Add<ResendPanel>(session.Gateway.Coins);
     AddCornerIcons(camera, app.Statics());
     AddDebugTools(camera);
     AddOnlineMenu(app, camera, server);

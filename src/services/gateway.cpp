@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "services/db_paths.h"
 #include "table/my_progress_menu.h"
+#include "table/scene_names.h"
 
 namespace koz {
 
@@ -35,7 +36,7 @@ AccountMenu* MyFireBaseAction::Menu() const { return GetEngine().FindComponent<A
 
 MyProgressMenu* MyFireBaseAction::Modal() const { return GetEngine().FindComponent<MyProgressMenu>(); }
 
-bool MyFireBaseAction::InLobby() const { return GetEngine().SceneName() == kLobbyScene; }
+bool MyFireBaseAction::InLobby() const { return GetEngine().SceneName() == scene::Lobby; }
 
 void MyFireBaseAction::ShowStatus(const QString& message) const {
     if (MyProgressMenu* modal = Modal()) modal->ErrorMessage(message);

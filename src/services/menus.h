@@ -6,8 +6,6 @@
 // `Engine::FindComponent`. A scene may lack any of them.
 namespace koz {
 
-constexpr auto kLobbyScene = "OnlineMain";
-
 struct CoinChange;
 
 // The online menu, as signing in and out uses it.

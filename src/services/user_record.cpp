@@ -5,7 +5,6 @@
 #include "platform/platform.h"
 #include "services/db_paths.h"
 #include "services/gateway.h"
-#include "services/sign_in/login_screen.h"
 #include "services/sign_in/sign_in_chain.h"
 #include "services/texts.h"
 
@@ -200,10 +199,8 @@ Routine UserRecord::RequestDeletion() {
                               {deletion_key::kTime, Database::ServerTimestamp()}};
     const Task<> write =
         gateway_.Db().Reference(db::kDeletions).Child(gateway_.MAuthKey).UpdateChildren(request);
-    if (const Result<> written = co_await write; !written.Ok()) {
-        if (gateway_.Rooms().IsConnected()) ShowWelcome(gateway_, gateway_.Rooms().LocalPlayer().nickname);
+    if (const Result<> written = co_await write; !written.Ok())
         co_return gateway_.ShowStatus("Üzgünüz işlem gerçekleşmedi!");
-    }
     if (AccountMenu* menu = gateway_.Menu()) menu->ClosedSession();
     gateway_.ShowStatus(kAccepted);
     co_await Seconds(1);
@@ -221,7 +218,8 @@ void UserRecord::SetRate(int rate) {
 
 Task<Snapshot> UserRecord::NextGuestNumber() {
     return gateway_.Db().Reference(db::kGuestCount).RunTransaction(&gateway_, [](const Snapshot& count) {
-        return QJsonValue(count.Integer().value_or(0) + 1);
+        constexpr qint64 kLastRaisable = std::numeric_limits<qint64>::max() - 1;
+        return QJsonValue(std::min(count.Integer().value_or(0), kLastRaisable) + 1);
     });
 }
 

@@ -2,15 +2,16 @@
 
 #include "platform/platform.h"
 #include "services/gateway.h"
+#include "table/scene_names.h"
 
 namespace koz {
 
 MyFireBaseAction& GatewayOf(const Player& player) { return MyFireBaseAction::Instance(player.GetEngine()); }
 
 Outcome OpenLobby(Player& player) {
-    if (player.Scene() == kLobbyScene) return {};
+    if (player.Scene() == scene::Lobby) return {};
     if (const Outcome tapped = player.Tap("OnlineButton"); !tapped) return tapped;
-    if (!player.WaitScene(kLobbyScene)) return {"the lobby did not open"};
+    if (!player.WaitScene(scene::Lobby)) return {"the lobby did not open"};
     player.Wait(0.1);
     return {};
 }

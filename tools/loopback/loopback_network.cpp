@@ -161,13 +161,17 @@ private:
 
 class LoopbackNetwork::Call final : public HttpCall {
 public:
-    Call(std::shared_ptr<Route> route, const HttpRequest& request)
+    Call(std::shared_ptr<Route> route, const HttpRequest& request, const Page* page)
         : route_(std::move(route)),
           deadline_(route_->server.Now() + ToMillis(request.timeout_seconds)),
           max_bytes_(request.max_response_bytes),
           severances_(route_->severances),
           refused_(route_->Refuses(request.url)) {
-        if (!refused_) Send(request);
+        if (page) {
+            *answer_ = {(*page)(request), route_->Arrival()};
+        } else if (!refused_) {
+            Send(request);
+        }
     }
 
     std::optional<Result<HttpResponse>> Poll() override {
@@ -231,7 +235,8 @@ std::unique_ptr<Link> LoopbackNetwork::Open(const QUrl& url) {
 }
 
 std::unique_ptr<HttpCall> LoopbackNetwork::Fetch(const HttpRequest& request) {
-    return std::make_unique<Call>(route_, request);
+    const auto page = pages_.find(request.url.path());
+    return std::make_unique<Call>(route_, request, page == pages_.end() ? nullptr : &page->second);
 }
 
 bool LoopbackNetwork::IsReachable() const { return !route_->IsOffline(); }

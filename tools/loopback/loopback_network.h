@@ -33,6 +33,10 @@ public:
     // While false the device is online, but its connections close and new ones are refused.
     void SetServerReachable(bool reachable);
 
+    // Answers the requests for a page that the server does not have.
+    using Page = std::function<HttpResponse(const HttpRequest&)>;
+    void Serve(const QString& path, Page page) { pages_[path] = std::move(page); }
+
 private:
     struct Route;
     class Connection;
@@ -43,6 +47,7 @@ private:
     void Sever(bool server_notices);
 
     std::shared_ptr<Route> route_;
+    std::map<QString, Page> pages_;
 };
 
 }  // namespace koz

@@ -19,6 +19,15 @@ Item {
             anchors.fill: parent
             color: "#06140F"
         }
+        // A sheen that makes the gap above the banner read as the table's rail.
+        Rectangle {
+            width: strip.width
+            height: strip.height / 3
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.alpha(Theme.gold, 0.14) }
+                GradientStop { position: 1; color: Qt.alpha(Theme.gold, 0) }
+            }
+        }
         // Seen until a banner covers it.
         Picture {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: height / 4 }

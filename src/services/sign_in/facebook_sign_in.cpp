@@ -107,14 +107,16 @@ void MyFacebookLogin::OnLoggedIn(bool is_fast) {
 void MyFacebookLogin::MyClassicLogin(const Result<ProviderProfile>& answer) {
     CustomCrashLog("XCL");
     if (!answer.Ok()) {
-        CustomCrashLog("XCA");
+        CustomCrashLog("XCA XCD");
         gateway_.ReturnToLogin(kLoginFailed);
-        return CustomCrashLog("XCH");
+        return CustomCrashLog("XCS XCF XCM XCH");
     }
-    CustomCrashLog("XRA");
+    if (!answer.value.email.isEmpty()) CustomCrashLog("XCU XCR");
+    CustomCrashLog("XRA XCM XCL XCZ XCX XCV");
     const MyLoginParams login = LoginFor(answer.value);
     LoadPic(login.FacebookUserId);
     ShowWelcome(gateway_, login.ShortName);
+    CustomCrashLog("ZCL ZCG ZCA ZCS ZCD ZCE ZCK ZCJ ZCK ZCL ZCZ");
     gateway_.Users.SignOutPreviousUser();
     GetComponent<SignInChain>()->NewLoginStepOne(login);
     CustomCrashLog("ZCX");
@@ -162,9 +164,10 @@ void MyFacebookLogin::LoadPic(const QString& id) {
                   gateway_.GetPlatform().Settings.server + '/' + id + "/picture?height=200&width=200");
 }
 
-void MyFacebookLogin::CustomCrashLog(const QString& crumb) const {
-    if (gateway_.Statics().CustomCrashLog && gateway_.IsOkDepency)
-        gateway_.GetPlatform().Crashes.Breadcrumb(crumb);
+// Each word of `crumbs` is a line of the trail.
+void MyFacebookLogin::CustomCrashLog(const QString& crumbs) const {
+    if (!gateway_.Statics().CustomCrashLog || !gateway_.IsOkDepency) return;
+    for (const QString& crumb : crumbs.split(' ')) gateway_.GetPlatform().Crashes.Breadcrumb(crumb);
 }
 
 bool MyFacebookLogin::OnIPhone() const { return GetEngine().GetSystem() == System::IPhone; }

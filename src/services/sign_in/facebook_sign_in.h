@@ -36,7 +36,7 @@ private:
     void ForMergeCallback(const Result<>& result);
     MyLoginParams LoginFor(const ProviderProfile& profile) const;
     void LoadPic(const QString& id);
-    void CustomCrashLog(const QString& crumb) const;
+    void CustomCrashLog(const QString& crumbs) const;
     bool OnIPhone() const;
 
     MyFireBaseAction& gateway_;

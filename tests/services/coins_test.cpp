@@ -1,0 +1,133 @@
+#include "services/web/web_socket.h"
+#include "services_fixture.h"
+
+namespace koz {
+namespace {
+
+class CoinsTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        Launch();
+        ASSERT_OK(SignIn(*player));
+        Write(Own("userlist", "coin"), "5000");
+        player->Statics().Coin = 5000;
+    }
+
+    // While true, the server refuses every coin change at once.
+    void Refuse(bool refuse) { Device().Db.SetSessionToken(refuse ? "" : Gateway().Auth().SessionToken()); }
+    qsizetype Tries() const {
+        return Device().Crashes.Recent().count("log scor") - 1;
+    }  // Less the day's gift.
+    MyWebSocket& Errands() const { return *player->Component<MyWebSocket>(); }
+};
+
+TEST_F(CoinsTest, AChargeWaitsIsLoggedAndLeavesTheLocalBalanceToItsCaller) {
+    Errands().RemoveCoin({-500, "oda 1.a+b-c$", 5, "RemoveBegin"}, 45);
+    player->Wait(44, kCoarseFrame);
+    EXPECT_EQ(StoredCoins(), 5000);
+    player->Wait(2);
+    EXPECT_EQ(Record()["coin"], 4500);
+    EXPECT_EQ(player->Statics().Coin, 5000);
+    EXPECT_EQ(OnlyEntry(Own("userscorelog")), QJsonObject({{"val", "-500"},
+                                                           {"room", "oda1abc"},
+                                                           {"proc", "RemoveBegin"},
+                                                           {"gmc", 5},
+                                                           {"lastscore", 5000}}));
+}
+
+TEST_F(CoinsTest, APenaltyOutlastsTheSceneThatAskedForIt) {
+    Errands().RemoveCoin({-750, "oda", 1, "Penalty"});
+    player->GetEngine().LoadScene("Main");
+    player->Wait(1);
+    EXPECT_EQ(StoredCoins(), 4250);
+}
+
+TEST_F(CoinsTest, AnAwardHoldsTheModalUntilItIsConfirmed) {
+    Errands().RemoveCoinWithReturnDirect({1200, "oda", 4, "GameWinnerSt1"}, true);
+    EXPECT_EQ(Status(), "Puan Gönderiliyor");
+    player->Wait(1);
+    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(StoredCoins(), 6200);
+    EXPECT_EQ(player->Statics().Coin, 6200);
+}
+
+TEST_F(CoinsTest, ARefusedGainIsRetriedAndARefusedChargeIsNot) {
+    Refuse(true);
+    Gateway().Coins.RemoveCoin({-300, "oda", 1, "Penalty"}, false);
+    Gateway().Coins.SetScore({.newvalue = 100});
+    ASSERT_TRUE(player->WaitUntil([this] { return Tries() == 4; }));
+    player->Wait(0.3);
+    Refuse(false);
+    player->Wait(8);
+    EXPECT_EQ(StoredCoins(), 5100);
+    EXPECT_EQ(player->Statics().Coin, 5100);
+    EXPECT_EQ(Read("errorlist").toObject().keys(), QStringList{"SenderErrorAutoOk"});
+    EXPECT_EQ(OnlyEntry("errorlist/SenderErrorAutoOk")["tempd"], "5100");
+}
+
+TEST_F(CoinsTest, AfterSevenTriesThePlayerIsOfferedAResend) {
+    Refuse(true);
+    Gateway().Coins.SetScore({.newvalue = 700});
+    ASSERT_TRUE(player->WaitShown("ResendButton"));
+    EXPECT_EQ(Tries(), 7);
+    ASSERT_OK(player->Tap("ResendButton"));
+    player->Wait(2);
+    EXPECT_EQ(Tries(), 8);
+    EXPECT_EQ(OnlyEntry("errorlist/SenderErrorAuto")["attempt"], 6);
+    EXPECT_EQ(OnlyEntry("errorlist/SenderErrorCustom")["coin"], 700);
+
+    Refuse(false);
+    ASSERT_OK(player->Tap("ResendButton"));
+    player->Wait(1);
+    EXPECT_EQ(StoredCoins(), 5700);
+    EXPECT_EQ(OnlyEntry("errorlist/SenderErrorCustomOk")["user"], Gateway().MAuthKey);
+}
+
+TEST_F(CoinsTest, AChangeWhoseAnswerWasLostIsPaidOnce) {
+    player->GetNetwork().SetDelay(0.1, 0.1);
+    Gateway().Coins.SetScore({.newvalue = 100});
+    ASSERT_TRUE(player->WaitUntil([this] { return StoredCoins() == 5100; }));
+    player->GetNetwork().Cut(Database::kPatience + 3);
+    player->Wait(30, kCoarseFrame);
+    EXPECT_GT(Tries(), 1);
+    EXPECT_EQ(StoredCoins(), 5100);
+    EXPECT_EQ(player->Statics().Coin, 5100);
+}
+
+TEST_F(CoinsTest, AMatchsChargeAndItsLogEntryWaitOutALostConnection) {
+    player->GetNetwork().Cut(2 * Database::kPatience);
+    Errands().RemoveCoin({-500, "oda", 1, "RemoveBegin"});
+    player->Wait(4 * Database::kPatience, kCoarseFrame);
+    EXPECT_EQ(StoredCoins(), 4500);
+    EXPECT_EQ(OnlyEntry(Own("userscorelog"))["val"], "-500");
+}
+
+TEST_F(CoinsTest, ADamagedBalanceCountsAsZeroAndAMissingOneStaysMissing) {
+    Write(Own("userlist", "coin"), "çok");
+    Gateway().Coins.SetScore({.newvalue = 100});
+    player->Wait(1);
+    EXPECT_EQ(StoredCoins(), 100);
+    EXPECT_EQ(OnlyEntry("errorlist/SendErrorPoint")[Gateway().MAuthKey].toObject()["messages"], "çok");
+
+    Gateway().Users.RemoveUser();
+    Gateway().Coins.SetScore({.newvalue = 100});
+    player->Wait(1);
+    EXPECT_TRUE(Record().isEmpty());
+    EXPECT_EQ(player->Statics().Coin, 5100);
+}
+
+TEST_F(CoinsTest, ThePoorAreOfferedMoreForAnAdvert) {
+    for (const auto& [balance, offer] : {std::pair{500, 1000}, {499, 2000}, {0, 2000}, {-300, 2300}}) {
+        player->Statics().Coin = balance;
+        EXPECT_EQ(Gateway().Coins.MyRandomCoin(), offer);
+    }
+}
+
+TEST_F(CoinsTest, OnlyDavloHasAStorePage) {
+    for (const char* key : {"Davlodownloadnew", "davlodownloadnew", "fenrikdownloadnew"})
+        Gateway().Coins.CheckDownloadPoint(key);
+    EXPECT_EQ(opened, QStringList(2, Config().Text("links/davlo_android")));
+}
+
+}  // namespace
+}  // namespace koz
