@@ -1,4 +1,5 @@
 #include "lobby_fixture.h"
+#include "table/scene_names.h"
 
 namespace koz {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(CarouselTest, OpensOnTheLastVariantAndItsArrowsStopAtTheEnds) {
 
     for (const auto& [stored, page] : {std::pair{4, 4}, {99, 5}}) {
         player->Settings().SetInt("DefaultStartP", stored);
-        player->GetEngine().LoadScene(kLobbyScene);
+        player->GetEngine().LoadScene(scene::Lobby);
         EXPECT_EQ(RestingPage(), page);
         EXPECT_EQ(Clickable("ButtonRight"), page < 5);
     }

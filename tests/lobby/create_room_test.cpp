@@ -1,5 +1,6 @@
 #include "lobby/room_award.h"
 #include "lobby_fixture.h"
+#include "table/scene_names.h"
 
 namespace koz {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(CreateRoomTest, AnotherPlayerFindsTheRoomAndJoinsItAndTheFormRemembers) {
 
     player->Back();
     ASSERT_OK(Tap({"LeaveRoomButton", "PromptYes"}));
-    ASSERT_TRUE(player->WaitScene(kLobbyScene));
+    ASSERT_TRUE(player->WaitScene(scene::Lobby));
     ASSERT_OK(player->Tap("KozMacaCreateRoomButton"));
     EXPECT_EQ(player->Text("AwardField"), "8.000");
     EXPECT_EQ(Index("ChatTypeField"), 1);

@@ -4,6 +4,7 @@
 #include "lobby_fixture.h"
 #include "online_table/game_controller_online.h"
 #include "session/my_server.h"
+#include "table/scene_names.h"
 
 namespace koz {
 namespace {
@@ -15,8 +16,12 @@ TEST(LeavePenalty, GrowsWithTheBidAndTheSizeOfTheBalance) {
         bool hopping;
         qint64 amount;
     } kCases[] = {
-        {0, 13, true, -20'000},  {12'345, 14, false, -11'234},          {-12'345, 10, true, -11'234},
-        {99, 9, true, -2'009},   {300'000'000, 13, false, -30'020'000}, {2'147'483'653, 0, true, -214'750'365},
+        {0, 13, true, -20'000},
+        {12'345, 14, false, -11'234},
+        {-12'345, 10, true, -11'234},
+        {99, 9, true, -2'009},
+        {300'000'000, 13, false, -30'020'000},
+        {2'147'483'653, 0, true, -214'750'365},
         {12'345, 9, false, -500},
     };
     for (const auto& item : kCases) {
@@ -58,7 +63,7 @@ TEST_F(TableMenuTest, LeavingBeforeTheMatchIsFreeAndEndsAtTheVariantsPage) {
     EXPECT_EQ(Phone().Text("PrompText"), "Odadan Ayrılmak İstediğinizden Emin Misiniz?");
     ASSERT_OK(Phone().Tap("PromptYes"));
 
-    ASSERT_TRUE(Phone().WaitScene(kLobbyScene));
+    ASSERT_TRUE(Phone().WaitScene(scene::Lobby));
     Phone().Wait(1);
     EXPECT_EQ(Phone().Statics().Coin, balance);
     EXPECT_EQ(Phone().Text("MainCoinText"), AbbreviateNumber(static_cast<float>(balance)));
@@ -81,7 +86,7 @@ TEST_F(TableMenuTest, LeavingAfterAHighBidChargesWhatThePromptSaysOnce) {
     ASSERT_OK(Phone().Tap("PromptYes"));
     Phone().Wait(1);
     EXPECT_FALSE(Phone().Tap("PromptYes"));
-    ASSERT_TRUE(Phone().WaitScene(kLobbyScene));
+    ASSERT_TRUE(Phone().WaitScene(scene::Lobby));
     Phone().Wait(60, 0.1);
     EXPECT_EQ(Phone().Statics().Coin, balance - penalty);
     EXPECT_EQ(party.StoredCoins(party[0]), stored - penalty);
@@ -94,7 +99,7 @@ TEST_F(TableMenuTest, LeavingAPaidMatchLowersOnlyTheLocalBalance) {
     ASSERT_OK(Ask("LeaveRoomButton"));
     EXPECT_EQ(Phone().Text("PrompText"), "-500 Ceza puanı uygulanacaktır. Emin misiniz?");
     ASSERT_OK(Phone().Tap("PromptYes"));
-    ASSERT_TRUE(Phone().WaitScene(kLobbyScene));
+    ASSERT_TRUE(Phone().WaitScene(scene::Lobby));
     EXPECT_EQ(Phone().Statics().Coin, balance - 500);
     EXPECT_EQ(party.ScoreLog(party[0]).size(), logged);
 }
@@ -124,7 +129,7 @@ TEST_F(TableMenuTest, TheReconnectDialogCountsDownRejoinsOrGivesUp) {
     Phone().GetNetwork().Cut(20);
     ASSERT_TRUE(Phone().WaitShown("ReconnectDialog"));
     ASSERT_OK(Phone().Tap("ReturnMainMenuButton"));
-    ASSERT_TRUE(Phone().WaitScene(kLobbyScene, 1));
+    ASSERT_TRUE(Phone().WaitScene(scene::Lobby, 1));
     EXPECT_TRUE(Phone().Shown("GuestLoginButton"));
 }
 
