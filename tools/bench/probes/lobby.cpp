@@ -6,11 +6,14 @@
 #include "harness/lobby_taps.h"
 #include "harness/room_hosts.h"
 #include "harness/sign_in.h"
+#include "services/db_paths.h"
+#include "services/gateway.h"
 
 namespace koz::bench {
 namespace {
 
 constexpr int kRooms = 1000;
+constexpr int kFriends = 200;
 constexpr int kRankedPlayers = 100;
 
 void Require(const Outcome& outcome) {
@@ -28,7 +31,8 @@ void ScrollToEnd(Player& player, const QString& list) {
 
 void BrowseRooms(Player& player) {
     Require(OpenRoomList(player, Variant::Auction));
-    for (int page = 0; page < kRooms && !player.Find("ListCreateRoom"); ++page) ScrollToEnd(player, "RoomListScrollbar");
+    for (int page = 0; page < kRooms && !player.Find("ListCreateRoom"); ++page)
+        ScrollToEnd(player, "RoomListScrollbar");
     SaySlowest(player);
     Require(player.Tap("RefreshRoomButton"));
     player.Wait(1);
@@ -39,8 +43,9 @@ void BrowseRooms(Player& player) {
 
 void BrowseRanking(World& world, Player& player) {
     for (int place = 1; place <= kRankedPlayers; ++place) {
-        world.Server().Write(QString("worldtopnew/%1/row").arg(place),
-                             QJsonObject{{"fir_ids", QString::number(place)}, {"name", "Oyuncu"}, {"coin", 9000}});
+        world.Server().Write(
+            QString("worldtopnew/%1/row").arg(place),
+            QJsonObject{{"fir_ids", QString::number(place)}, {"name", "Oyuncu"}, {"coin", 9000}});
     }
     for (int opening = 0; opening < 2; ++opening) {
         Require(player.Tap("ShowWorldRanking"));
@@ -49,6 +54,24 @@ void BrowseRanking(World& world, Player& player) {
         Require(player.Tap("CloseWorldRanking"));
         SaySlowest(player);
     }
+}
+
+void BrowseFriends(World& world, Player& player) {
+    for (int number = 0; number < kFriends; ++number) {
+        const QString id = QString::number(number);
+        world.Server().Write(
+            db::Path(db::kFriends, GatewayOf(player).MAuthKey, id),
+            QJsonObject{{"friendid", id}, {"friendname", "Oyuncu"}, {"IMG", "900000000000001"}});
+    }
+    Require(player.Tap("ShowMyFriends"));
+    player.Wait(1.5);
+    Require(player.Tap("TotalNewRequestButton"));
+    if (!player.WaitUntil([&] { return player.Find("Offline")->Children().size() == kFriends; }))
+        throw std::runtime_error("the friends were not listed");
+    ScrollToEnd(player, "FriendListScroll");
+    Require(player.Tap("FriendListBoxClose"));
+    player.Wait(1.5);
+    SaySlowest(player);
 }
 
 void Measure() {
@@ -61,6 +84,7 @@ void Measure() {
     player.SlowestStepMs = 0;
     BrowseRooms(player);
     BrowseRanking(world, player);
+    BrowseFriends(world, player);
 }
 
 }  // namespace
