@@ -16,7 +16,7 @@ UiCanvas {
         Button { objectName: "LeaveRoomButton"; width: parent.width; sprite: "icons/home"; text: "Odadan Ayrıl" }
         Button { objectName: "ExitButton"; width: parent.width; sprite: "icons/exit"; text: "Oyunu Kapat" }
     }
-    CoinBadge { objectName: "CoinPanel"; visible: false; at: Qt.point(0, -34); sprite: "icons/coin" }
+    CoinBadge { objectName: "CoinPanel"; visible: false; at: Qt.point(0, -26); sprite: "icons/coin" }
     Notice {
         objectName: "ReconnectDialog"
         title: "Bağlantı Koptu"

@@ -11,7 +11,7 @@ UiCanvas {
 
     // The panel stops under the lobby's header, and at a table above the winner's name.
     Item {
-        anchors { fill: parent; topMargin: canvas.atTable ? -26 : 48 }
+        anchors { fill: parent; topMargin: canvas.atTable ? -34 : 42 }
 
         CoinBadge { objectName: "WinnerCoinPanel"; at: Qt.point(0, 100); sprite: "icons/coins" }
     }
