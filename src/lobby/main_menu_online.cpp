@@ -50,7 +50,9 @@ void MainMenuOnline::DisconnectQuietly() {
     Rooms.Disconnect();
 }
 
-void MainMenuOnline::LoadPhotoFacebook(Object&, const QString&, const QString&) {}
+void MainMenuOnline::LoadPhotoFacebook(Object& image, const QString& id, const QString& picture) {
+    ShowPicture(Gateway.Pictures.LoadPic(id, picture), image, PictureFallback::Keep);
+}
 
 void MainMenuOnline::HideFriendList() { GetComponent<FriendsPanel>()->HideFriendList(); }
 

@@ -98,6 +98,7 @@ TEST_F(CreateRoomTest, AnotherPlayerFindsTheRoomAndJoinsItAndTheFormRemembers) {
         row << guest.Text(text);
     EXPECT_EQ(row.join('|'), "8.000|7 El|Koz: A,K,Q|Yan Batar +4|Ayşe Yılm.");
     EXPECT_TRUE(guest.Shown("ChatAllowed"));
+    EXPECT_TRUE(guest.WaitUntil([&] { return !guest.Find("RoomUser1")->GetSprite().photo.isNull(); }, 2));
     ASSERT_OK(guest.Tap("PlayRoomButton"));
     ASSERT_TRUE(guest.WaitScene("KozMacaOnlineC"));
     guest.Wait(1);

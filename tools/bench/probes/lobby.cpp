@@ -15,6 +15,7 @@ namespace {
 constexpr int kRooms = 1000;
 constexpr int kFriends = 200;
 constexpr int kRankedPlayers = 100;
+constexpr auto kPicture = "900000000000001";  // A test account's.
 
 void Require(const Outcome& outcome) {
     if (!outcome) throw std::runtime_error(outcome.error.toStdString());
@@ -45,7 +46,8 @@ void BrowseRanking(World& world, Player& player) {
     for (int place = 1; place <= kRankedPlayers; ++place) {
         world.Server().Write(
             QString("worldtopnew/%1/row").arg(place),
-            QJsonObject{{"fir_ids", QString::number(place)}, {"name", "Oyuncu"}, {"coin", 9000}});
+            QJsonObject{
+                {"fir_ids", QString::number(place)}, {"name", "Oyuncu"}, {"coin", 9000}, {"IMG", kPicture}});
     }
     for (int opening = 0; opening < 2; ++opening) {
         Require(player.Tap("ShowWorldRanking"));
@@ -59,9 +61,8 @@ void BrowseRanking(World& world, Player& player) {
 void BrowseFriends(World& world, Player& player) {
     for (int number = 0; number < kFriends; ++number) {
         const QString id = QString::number(number);
-        world.Server().Write(
-            db::Path(db::kFriends, GatewayOf(player).MAuthKey, id),
-            QJsonObject{{"friendid", id}, {"friendname", "Oyuncu"}, {"IMG", "900000000000001"}});
+        world.Server().Write(db::Path(db::kFriends, GatewayOf(player).MAuthKey, id),
+                             QJsonObject{{"friendid", id}, {"friendname", "Oyuncu"}, {"IMG", kPicture}});
     }
     Require(player.Tap("ShowMyFriends"));
     player.Wait(1.5);
@@ -77,7 +78,8 @@ void BrowseFriends(World& world, Player& player) {
 void Measure() {
     World world;
     RoomHosts hosts(world);
-    for (int room = 0; room < kRooms; ++room) hosts.Open("cust" + QString::number(room), Variant::Auction);
+    for (int room = 0; room < kRooms; ++room)
+        hosts.Open("cust" + QString::number(room), Variant::Auction, {{"I1", kPicture}});
     Player& player = world.Start("player");
     Require(SignIn(player, LoginProvider::Google));
     player.Wait(5);
