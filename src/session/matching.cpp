@@ -185,6 +185,12 @@ Routine RoomMatching::WaitReadyAndConnect(QString room_name) {
     room_name.isEmpty() ? server_.Rooms.JoinRandomRoom() : server_.Rooms.JoinRoom(room_name);
 }
 
+Routine RoomMatching::WaitReadyAndConnectLobby() {
+    while (server_.Rooms.State() != RoomState::Ready) co_await NextFrame();
+    request_ = {Variant::Auction, false};
+    server_.Rooms.JoinLobby(RandomLobby());
+}
+
 // ---- What the room service answers ----
 
 void RoomMatching::OnJoinedLobby() {

@@ -28,6 +28,9 @@ public:
     void CreateRoomCustom(Variant variant, const RoomRules& rules);
     void PlayJustRoom(const QString& room_name);
 
+    // Joins the lobby of random auction rooms as soon as the connection allows.
+    Routine WaitReadyAndConnectLobby();
+
     std::vector<RoomInfo> AllRoomList;
     bool IsUptadedRoomList = false;  // A list has arrived since the custom lobby was joined.
 

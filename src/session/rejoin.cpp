@@ -52,7 +52,12 @@ Routine Rejoining::MyReturnRoom() {
         const int elapsed = static_cast<int>(engine.RealTime() - lost_at);
         if (std::exchange(shown, elapsed) != elapsed)
             server_.Menu->ShowReconnectDialog(elapsed, kRejoinSeconds);
-        if (engine.RealTime() >= next_try_) server_.Rooms.ReconnectAndRejoin();
+        const bool is_due =
+            server_.Rooms.State() == RoomState::Disconnected && engine.RealTime() >= next_try_;
+        if (is_due && !server_.Rooms.ReconnectAndRejoin()) {
+            server_.Modal->ErrorMessage("Lütfen tekrar giriş yapın");
+            break;
+        }
         co_await NextFrame();
     }
     server_.Exit.ReturnToLobby(lobby_message::RejoinFailed);

@@ -32,6 +32,10 @@ void RoomChat::Send(const QString& text, bool prepared) {
     server_.Rooms.CallAll(remote_call::Chat, {text, prepared});
 }
 
+void RoomChat::TestMessageSend(const QString& text) {
+    server_.Rooms.CallAll(remote_call::Chat, {text, false});
+}
+
 void RoomChat::SendMessageInMyRoom(const RemoteCall& call) {
     const QString text = CutName(call.arguments.at(0).toString(), kLongestLine);
     const bool prepared = call.arguments.at(1).toBool();

@@ -16,6 +16,8 @@ public:
     // Sends what was typed into `field`, and empties it.
     void CustomMessageSend(Object& field);
     void PreaparedMessageSend(const QString& phrase) { Send(phrase, true); }
+    // Free text without the chat box, for trying the way out.
+    void TestMessageSend(const QString& text);
     // Hides that player's free text here, and this player's there.
     void BlockUser(int seat, const QString& user_id);
 

@@ -48,6 +48,11 @@ void Seating::AutoSitDownSlot() {
     server_.Exit.LeaveRoom(lobby_message::NoFreeSeat);
 }
 
+void Seating::TestSitDown() {
+    IsStartedSitDownSlot = true;
+    SitDownRoom(1);
+}
+
 void Seating::OnRefused(const OperationResponse& response) {
     const bool lost_race = response.operation == OperationResponse::kSetProperties &&
                            response.code == OperationResponse::kRefused &&

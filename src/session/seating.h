@@ -21,6 +21,8 @@ public:
     void SitDownRoom(int seat);
     // Claims the first free seat, and the next one after a lost race.
     void AutoSitDownSlot();
+    // A search that starts at the first seat even if that is taken, for trying a lost race out.
+    void TestSitDown();
     // Confirms the local player's claim, if the room change holds it.
     void ConfirmSeat(const Properties& change);
     // Frees the seat of a player who has left for good.

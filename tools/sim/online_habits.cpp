@@ -10,6 +10,7 @@ namespace {
 // Two who set out at the same moment would each open a room of their own.
 constexpr double kQueueSeconds = 4;
 constexpr double kLongestThought = 2;
+constexpr double kTiresOfRobotsEvery = 60;
 
 // Mean seconds between two mishaps of one player.
 constexpr double kNewDelaysEvery = 60;
@@ -95,7 +96,9 @@ void Habits::ConsiderLeaving(int player) {
     const MatchTable& table = *person.Table();
     const bool match_ended = std::exchange(people_[player].in_match, table.IsUserReady) && !table.IsUserReady;
     const bool regroups = match_ended && !setup_.kind.custom && (room.PlayerCount() == 1 || Chance(0.5));
-    if (!has_everybody && (regroups || Now() > patience_ends)) person.WantsOut = true;
+    // A table with one client has nothing to compare.
+    const bool is_bored = table.IsUserReady && room.PlayerCount() == 1 && Every(kTiresOfRobotsEvery);
+    if (!has_everybody && (is_bored || regroups || Now() > patience_ends)) person.WantsOut = true;
 }
 
 // Mostly modest bids: a match ends only when somebody is above zero.

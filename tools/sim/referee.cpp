@@ -55,6 +55,11 @@ void Referee::OnSceneLoaded(int player) {
 
     StepQueue& queue = person.Session()->Queue;
     queue.Applied.Listen(this, [this, player](const XRpcProc& step) { OnApplied(player, step); });
+    person.Session()->Rooms.RoomPropertiesChanged.Listen(
+        person.Session(), [=, this, &person](const Properties& change) {
+            if (change[room_key::ForcedFor] == person.Table()->NetWorkUserID)
+                Trace(player, "lets the clock move");
+        });
     queue.Refused.Listen(this, [this, player](const XRpcProc& step) {
         Fail(Tally.diverged, player,
              QString("refuses step %1 (%2 %3)")
