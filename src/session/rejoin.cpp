@@ -6,6 +6,7 @@
 #include "session/my_server.h"
 #include "table/game_context.h"
 #include "table/lobby_message.h"
+#include "table/my_progress_menu.h"
 
 namespace koz {
 namespace {

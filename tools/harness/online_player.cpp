@@ -31,11 +31,18 @@ bool OnlinePlayer::IsSeated() const { return table_ && table_->NetWorkUserID != 
 bool OnlinePlayer::HasTurn() const {
     if (!table_ || !table_->InitilazeStartNewGame) return false;
     const InRoomRoundTimer& clock = *table_->MyRoundTimer;
-    return clock.RunsFor(table_->MySeat()) ||
-           (table_->IsPartnerOpenCard && clock.RunsFor(GetMyPartnerId(table_->MySeat())));
+    const int partner = GetMyPartnerId(table_->MySeat());
+    if (table_->IsPartnerOpenCard) return clock.RunsFor(table_->MySeat()) || clock.RunsFor(partner);
+    const bool partner_plays = table_->Is(Variant::Partners) && table_->IsBeginGame &&
+                               table_->MyRules.RealGameOwnerOnlineId == partner;
+    return clock.RunsFor(table_->MySeat()) && !partner_plays;
 }
 
 void OnlinePlayer::Act() {
+    // A slow phone needs a frame for the press and one for the release before it shows what a tap did.
+    const int64_t frame = Phone.GetEngine().Frame();
+    if (frame < looked_at_ + 2) return;
+    looked_at_ = frame;
     if (Phone.GetApp().GetPlatform().Stage.FullScreen()) {
         Tap("AdvertClose");
     } else if (!session_) {

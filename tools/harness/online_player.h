@@ -48,6 +48,7 @@ private:
     MyServer* session_ = nullptr;
     GameControllerOnline* table_ = nullptr;
     qsizetype refusals_seen_ = 0;
+    int64_t looked_at_ = 0;  // A frame number.
 };
 
 }  // namespace koz

@@ -13,6 +13,7 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 // A few round trips on the slowest network, or one time-out.
 constexpr double kPrompt = 20;
 constexpr double kLongestStep = 45;  // A countdown of 30 s. The session itself gives up later than this.
+constexpr double kMove = 14;
 constexpr double kRejoin = 30;
 constexpr double kLobbyErrand = 120;  // Signing in takes a dozen round trips.
 constexpr double kBetweenResults = 4 * 3600;
@@ -161,6 +162,8 @@ Referee::Situation Referee::SituationOf(const OnlinePlayer& player) const {
     if (!player.IsSeated()) return {"sitting down", kLongestStep};
     if (player.WantsOut) return {"asking to leave", kLobbyErrand};
     if (IsWaiting(session.Clock->NowProccess)) return WaitingSituation(session);
+    // Or the clock would hide a screen on which the move cannot be made.
+    if (player.Plays && player.HasTurn()) return {"making its move", kMove};
     return {"playing", kLongestStep};
 }
 
