@@ -19,6 +19,14 @@ QJsonArray DeckIndexes(const Cards& cards) {
     return indexes;
 }
 
+// A JSON object with its keys in the given order, which QJsonObject would sort.
+std::string Line(std::initializer_list<std::pair<QString, QJsonValue>> members) {
+    QByteArrayList texts;
+    for (const auto& member : members)
+        texts << QJsonDocument(QJsonObject{member}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+    return '{' + texts.join(',').toStdString() + "}\n";
+}
+
 // Watches a table and prints each hand when it has been scored.
 class HandLog : public QObject {
 public:
@@ -31,15 +39,11 @@ public:
 
 private:
     void NoteDeal() {
-        QJsonArray hands;
+        hands_ = {};
         for (const MyUserStr& player : table_.AllUsers.AllUser)
-            hands.append(DeckIndexes(player.UserCardList));
-        bids_.assign(hands.size(), {});
-        line_ = {{"variant", int(table_.MyRules.GameType)},
-                 {"style", int(table_.MyRules.TrumpStyle)},
-                 {"first_bidder", table_.Statics.SideUser},
-                 {"hands", hands},
-                 {"undealt", DeckIndexes(table_.AllCard.RandomCardList)}};
+            hands_.append(DeckIndexes(player.UserCardList));
+        undealt_ = DeckIndexes(table_.AllCard.RandomCardList);
+        bids_.assign(hands_.size(), {});
     }
 
     void Print() {
@@ -50,18 +54,23 @@ private:
             if (!row.Value.empty()) scores.append(row.Value.back());
         }
         const int winner = table_.MyRules.RealGameOwner;
-        line_["bids"] = bids;
-        line_["winner"] = winner;
-        line_["trump"] = table_.Statics.TrumpCard;
-        line_["buried"] = DeckIndexes(bids_.at(winner).buried);
-        line_["plays"] = DeckIndexes(table_.MyCardMemory.ThrowCardList);
-        line_["scores"] = scores;
-        out_ << QJsonDocument(line_).toJson(QJsonDocument::Compact).toStdString() << '\n';
+        out_ << Line({{"variant", int(table_.MyRules.GameType)},
+                      {"style", int(table_.MyRules.TrumpStyle)},
+                      {"first_bidder", table_.Statics.SideUser},
+                      {"hands", hands_},
+                      {"undealt", undealt_},
+                      {"bids", bids},
+                      {"winner", winner},
+                      {"trump", table_.Statics.TrumpCard},
+                      {"buried", DeckIndexes(bids_.at(winner).buried)},
+                      {"plays", DeckIndexes(table_.MyCardMemory.ThrowCardList)},
+                      {"scores", scores}});
     }
 
     GameController& table_;
     std::ostream& out_;
-    QJsonObject line_;
+    QJsonArray hands_;
+    QJsonArray undealt_;
     std::vector<RobotBid> bids_;
 };
 
