@@ -63,7 +63,7 @@ void ScreenClick::SetMode(bool on) {
     for (const char* name : kIconButtons) {
         if (Object* button = GetEngine().FindAny(name)) button->ReactsToTaps = !on;
     }
-    if (!hint_) hint_ = &GetEngine().Instantiate("menu/CustomizeHint.qml");
+    if (!hint_) hint_ = &GetEngine().Instantiate("menu/CustomizeHint.qml", &Get("TableHud"));
     hint_->SetActive(on);
 }
 
@@ -134,6 +134,8 @@ Routine DragHandeler::LongPress() {
 
 void DragHandeler::Lift() {
     IsDragged = true;
+    // An icon is drawn with its slot, and on its way it must pass over the rest of the HUD.
+    for (Object* icon : Icons(GetEngine())) icon->Parent()->Set("z", icon == &GetObject() ? 1 : 0);
     GetComponent<MyShake>()->HideShake();
     MyTweener::xScale(GetObject(), kLiftedScale, kChangeSeconds);
 }

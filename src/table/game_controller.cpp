@@ -66,6 +66,7 @@ bool GameController::StartNewGame(const Players& online_users, const QString& ca
     // The first bidder is carried over from the last table, which may have had more seats.
     Statics.SideUser = std::clamp(Statics.SideUser, 0, MyRules.TotalUserCount - 1);
     MyUIManager->ShowAllUserTab();
+    MyUIManager->MarkAwaitedSeat(kNoSeat);
     if (!Is(Variant::Spades)) MyUIManager->ShowArrow(Statics.SideUser);
     texts_->SetCurrentGameCountText(HandsScored(), HandsInMatch());
     texts_->InitTextColor();

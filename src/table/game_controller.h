@@ -64,8 +64,8 @@ private:
     void EndMatch(int winner);
 
     TextManager* texts_ = nullptr;
-    SeatKind partner_play_ =
-        SeatKind::Player;  // Who plays the local side when the partner wins the contract.
+    // Who plays the local side when the partner wins the contract.
+    SeatKind partner_play_ = SeatKind::Player;
     bool hand_end_score_show_ = true;
     bool throw_helper_ = true;
 };

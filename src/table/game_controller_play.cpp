@@ -31,6 +31,7 @@ void GameController::StartTurn() {
 }
 
 void GameController::ShowPlayHints() {
+    MyUIManager->MarkAwaitedSeat(Statics.UserQueue);
     if (throw_helper_) {
         IsAvailableCardShow(Statics.UserQueue);
     } else {
@@ -60,6 +61,7 @@ bool GameController::SelectCardValidation(TableCard& card) {
 void GameController::Play(TableCard& card) {
     const int seat = card.Seat();
     card.RefuseTaps();
+    MyUIManager->MarkAwaitedSeat(kNoSeat);
     if (!IsRobot(seat)) ClearCardShow(seat);
     const PlayResult result = PlayCard(State(), card.Card());
     UserCard->LeaveRow(card);

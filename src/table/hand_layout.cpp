@@ -21,6 +21,17 @@ constexpr double kTableCentreY = 2;
 constexpr double kOpenTopFanY = 0.9;
 constexpr double kNullCardStep = 0.3;
 
+constexpr double kLocalHandLift = 0.2;
+constexpr double kTopHandInset = 0.1;
+constexpr double kTopStackLift = 0.3;  // Far enough out that neither an edge nor a shadow shows.
+constexpr double kSideHandOutset = 1.5 * kHeight;
+constexpr double kSideStackShift = 1.7;  // Level with the seat, from where a played card flies in.
+
+// An open hand at the side comes in to its hidden x divided by one of these.
+constexpr double kOpenSideDivisor = 1.58;
+constexpr double kOlderOpenSideDivisor = 1.55;
+constexpr double kOpenFrontRowNudge = 0.04;
+
 }  // namespace
 
 QString NullCardName(int number) { return "Null" + QString::number(number); }
@@ -118,22 +129,21 @@ void GetUserCard::PlaceHand(int seat) {
     if (side == Side::Bottom) {
         const double scale = table_->Statics.CardViewScale;
         const double lift = GetEngine().Get("TableHud").Read("handLift").toDouble();
-        hand.root->SetPosition({0, -corner.y() + kHeight * (1 - scale) / 2 + 0.2 + lift});
+        hand.root->SetPosition({0, -corner.y() + kHeight * (1 - scale) / 2 + kLocalHandLift + lift});
         hand.rows[0]->SetPosition({0, kHeight});
         hand.rows[1]->SetPosition({0, kFrontRowHeight * (2 - scale)});
         for (TableCard* card : HandOf(seat)) card->GetObject().SetScale(scale);
     } else if (side == Side::Top) {
-        hand.root->SetPosition({0, corner.y() - 0.1});
+        hand.root->SetPosition({0, corner.y() - kTopHandInset});
         hand.rows[0]->SetPosition({0, kHeight});
         hand.rows[1]->SetPosition({0, kFrontRowHeight});
-        // Far enough out that neither an edge nor a shadow shows.
-        for (TableCard* card : HandOf(seat)) card->GetObject().SetPosition({0, 0.3});
+        for (TableCard* card : HandOf(seat)) card->GetObject().SetPosition({0, kTopStackLift});
     } else {
         const int outwards = side == Side::Right ? 1 : -1;
         hand.root->SetAngle(90 * outwards);
-        hand.root->SetPosition({(corner.x() + 1.5 * kHeight) * outwards, 0});
-        // Stacked level with the seat, from where a played card flies in.
-        for (TableCard* card : HandOf(seat)) card->GetObject().SetPosition({1.7 * outwards, kHeight / 2});
+        hand.root->SetPosition({(corner.x() + kSideHandOutset) * outwards, 0});
+        for (TableCard* card : HandOf(seat))
+            card->GetObject().SetPosition({kSideStackShift * outwards, kHeight / 2});
     }
 }
 
@@ -184,11 +194,11 @@ void GetUserCard::OpenHand(int seat, double top_divisor) {
     if (SideOf(seat) == Side::Top) {
         hand.root->SetPosition({hidden.x(), hidden.y() / top_divisor});
     } else if (table_->Statics.NewThrowPosition) {
-        hand.root->SetPosition({hidden.x() / 1.58, kTableCentreY});
+        hand.root->SetPosition({hidden.x() / kOpenSideDivisor, kTableCentreY});
         hand.rows[1]->SetWorldPosition(hand.rows[1]->WorldPosition() -
-                                       QPointF(std::copysign(0.04, hidden.x()), 0));
+                                       QPointF(std::copysign(kOpenFrontRowNudge, hidden.x()), 0));
     } else {
-        hand.root->SetPosition({hidden.x() / 1.55, kTableCentreY});
+        hand.root->SetPosition({hidden.x() / kOlderOpenSideDivisor, kTableCentreY});
     }
 }
 

@@ -13,11 +13,12 @@ constexpr double kExchangeShownSeconds = 2;
 constexpr double kExchangeFlightSeconds = 0.7;
 constexpr double kBlinkAlpha = 0.7;
 constexpr double kBlinkSeconds = 0.2;
+constexpr QPointF kOutOfSight(1, 1.7);
+constexpr double kSideSeatsY = 2;
 
 std::array<QPointF, kMaxSeats> BeyondTheEdges(QPointF top_right) {
-    const double x = top_right.x() + 1;
-    const double y = top_right.y() + 1.7;
-    return {{{0, -y}, {x, 2}, {0, y}, {-x, 2}}};
+    const QPointF out = top_right + kOutOfSight;
+    return {{{0, -out.y()}, {out.x(), kSideSeatsY}, {0, out.y()}, {-out.x(), kSideSeatsY}}};
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ constexpr int kLongestBoardName = 6;
 UIManager::UIManager(Object& object)
     : Component(object),
       ScoreBoard(Get("ScoreBoard")),
+      hud_(Get("TableHud")),
       bid_panel_(Get("ButtonPanel")),
       trump_panel_(Get("TrumpButtonPanel")),
       king_panel_(Get("KingPanel")),

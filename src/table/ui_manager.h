@@ -19,6 +19,8 @@ public:
     // `position` counts from 0 at the bottom.
     void ShowArrow(int position);
     void HiddenAllArrow();
+    // Lights up the seat whose card the player is to tap, or none for `kNoSeat`.
+    void MarkAwaitedSeat(int position) { hud_.Set("awaited", position); }
 
     void GenerateTrumpButton(const BidRange& range);
     // Bids up to `highest_so_far` cannot be tapped.
@@ -60,6 +62,7 @@ private:
     void ScaleUIFromBannerMode();
     void ShowWinner(const QString& text, bool won);
 
+    Object& hud_;
     Object& bid_panel_;
     Object& trump_panel_;
     Object& king_panel_;

@@ -36,6 +36,17 @@ TEST_F(Trick, AForbiddenCardIsGreyAndOnlyBlinks) {
     EXPECT_EQ(Hand(0).size(), 12);
 }
 
+TEST_F(Trick, TheHandThatIsToBeTappedLightsUp) {
+    const auto lit = [&](const char* name) { return player.Find(name)->Read("awaited").toBool(); };
+    Open(Variant::Partners, DealFavouring(2));
+    ASSERT_OK(player.Tap("Pas"));
+    EXPECT_TRUE(lit("Seat3") && !lit("Seat1"));
+    ASSERT_OK(PlayCards(1));
+    EXPECT_FALSE(lit("Seat3") || lit("Seat1"));
+    player.Wait(1);
+    EXPECT_TRUE(lit("Seat1") && !lit("Seat3"));
+}
+
 TEST_F(Trick, NoCardIsPlayedOutOfTurnOrThroughTheScoreBoard) {
     BeginPlay();
     const QPointF ace = *player.PointOn(*player.Find("user1_1_14"));

@@ -1,4 +1,5 @@
 import QtQuick
+import Koz
 
 // A dropdown's rows are in the order of its option's list in table/options.h.
 OptionsDialog {
@@ -17,6 +18,7 @@ OptionsDialog {
     ChoiceRow { name: "ThrowMode"; title: "Kartların Yeri"; options: ["Masanın Ortası", "Oyuncunun Önü"] }
     SliderRow { name: "SpeedSlider"; title: "Kart Atma Süresi" }
     SliderRow { name: "WaitSlider"; title: "Yerde Kalma Süresi" }
+    Label { text: "Ses ve süreler yeni açılan masada geçerli olur."; size: Theme.small - 1; color: Theme.muted }
 
     SectionTitle { text: "KURALLAR" }
     ChoiceRow { name: "GameCount"; title: "Oyun Uzunluğu"; options: ["1 El", "3 El", "5 El", "7 El", "9 El", "11 El", "13 El"] }

@@ -10,6 +10,7 @@ Item {
     required property string arrowName
     property bool upright: false  // At the side of the table, with the avatar above the name.
     readonly property bool open: visible && !skin.visible
+    readonly property bool awaited: parent !== null && parent.awaited === number - 1
     readonly property bool stacked: upright && !open
 
     objectName: "Seat" + number
@@ -21,7 +22,7 @@ Item {
         anchors { fill: parent; topMargin: seat.stacked ? 38 : seat.open ? 0 : 2; bottomMargin: seat.stacked || seat.open ? 0 : 2 }
         radius: seat.stacked ? Theme.radius : height / 2
         color: Theme.glass
-        border { color: Theme.line; width: 1 }
+        border { color: seat.awaited ? Theme.gold : Theme.line; width: seat.awaited ? 2 : 1 }
     }
     Avatar {
         id: skin
@@ -54,6 +55,8 @@ Item {
         size: seat.open ? Theme.small : Theme.large
         bold: true
     }
+    // A player with two hands to play must see at a glance when it is the open one's turn.
+    Picture { visible: seat.open && seat.awaited; x: -width - 2; width: 22; height: 22; rotation: -90; sprite: "icons/turn_arrow" }
     Picture {
         objectName: seat.arrowName
         visible: false

@@ -8,6 +8,7 @@ TableCanvas {
     property int seats: 4
     property bool everyoneBids: false
     property bool online: false  // The chat takes the place of the trick history.
+    property int awaited: -1  // The position, counted from 0, whose card the player is to tap.
 
     component SideSeat: Seat {
         upright: true
