@@ -32,6 +32,7 @@ App::App(AppOptions options, Network& network)
     DefineMenuScene(*this);
     DefineOfflineScenes(*this);
     DefineOnlineScenes(*this);
+    DefineConsoleScene(*this);
     DefineOnlineTableScenes(*this);
     engine_.LoadScene("Main");
     engine_.Step(0);

@@ -8,6 +8,7 @@ class App;
 void DefineMenuScene(App& app);
 void DefineOfflineScenes(App& app);
 void DefineOnlineScenes(App& app);
+void DefineConsoleScene(App& app);
 void DefineOnlineTableScenes(App& app);
 
 }  // namespace koz

@@ -96,7 +96,6 @@ TEST_F(MainMenuTest, NamesAreTidiedAndBackspaceOnlyErases) {
 }
 
 TEST_F(MainMenuTest, TheMaintenanceCodeOpensTheConsoleAndIsNotKept) {
-    if (!engine.HasScene("importdata")) engine.DefineScene("importdata", [] {});
     const auto save_name = [&](const QString& name) {
         ASSERT_OK(player.Tap("OptionButton"));
         ASSERT_OK(player.Type("CustomPlayerName", name));

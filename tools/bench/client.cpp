@@ -1,40 +1,11 @@
 // koz-bench client: the game's start, memory and frames, against a bare Qt Quick window.
-#include <unistd.h>
-
-#include <chrono>
-#include <map>
-#include <sstream>
-
 #include "bench/commands.h"
+#include "bench/probe_runner.h"
 #include "bench/report.h"
 #include "bench/wire.h"
-#include "process/child_process.h"
 
 namespace koz::bench {
 namespace {
-
-// Every value that probes gave for a key.
-using Samples = std::map<std::string, std::vector<double>>;
-
-void RunProbe(Samples& samples, const char* path, const char* argument = nullptr) {
-    const auto started = std::chrono::steady_clock::now();
-    ChildProcess probe([&] { execl(path, path, argument, nullptr); });
-    std::string complaint;
-    for (std::string line; !(line = probe.ReadLine()).empty();) {
-        std::string word, key;
-        double value = 0;
-        if (!(std::istringstream(line) >> word >> key >> value) || word != "figure") {
-            complaint = line;
-        } else if (key == "first_frame") {
-            const std::chrono::duration<double, std::milli> taken =
-                std::chrono::steady_clock::now() - started;
-            samples["start_ms"].push_back(taken.count());
-        } else {
-            samples[key].push_back(value);
-        }
-    }
-    if (probe.Wait() != 0) throw std::runtime_error(std::string(path) + " failed: " + complaint);
-}
 
 void Describe(options::options_description& description) {
     AddCount(description, "starts", 9, "times to start each program; the median counts");
@@ -46,7 +17,7 @@ void Measure(const options::variables_map& arguments) {
         RunProbe(floor, KOZ_BARE_WINDOW_PATH);
         RunProbe(game, KOZ_GAME_PROBE_PATH);
     }
-    RunProbe(game, KOZ_GAME_PROBE_PATH, "table");
+    RunProbe(game, KOZ_GAME_PROBE_PATH, {"table"});
     RunProbe(game, KOZ_LOBBY_PROBE_PATH);
 
     Report report;

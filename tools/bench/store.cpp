@@ -3,6 +3,7 @@
 #include <random>
 
 #include "bench/commands.h"
+#include "bench/probe_runner.h"
 #include "bench/report.h"
 #include "bench/wire.h"
 #include "process/server_process.h"
@@ -20,6 +21,7 @@ constexpr int kQueries = 2000;
 constexpr int kUsersPerCommit = 10'000;
 constexpr int kLowestBalance = 5000;
 constexpr int kFloorCommits = 200;
+constexpr std::size_t kWholeWindowBytes = 1 << 20;
 
 double SecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double>(Stopwatch::now() - start).count();
@@ -120,6 +122,23 @@ asio::awaitable<void> QueryWindows(asio::io_context& io, int port, Account admin
     }
 }
 
+// The console's own job, in the real game. It counts only when the poorest user has got the last rank.
+Samples RebuildRanking(const ServerProcess& server, const Account& administrator, const std::string& database,
+                       int users) {
+    Samples samples;
+    RunProbe(samples, KOZ_CONSOLE_PROBE_PATH, {server.Url(), administrator.email, administrator.password});
+
+    const server::SystemClock clock;
+    server::Sql sql(database);
+    server::Store store(sql, clock);
+    json::object poorest = store.Read({.is_administrator = true},
+                                      server::Query::Parse(WindowOf(kLowestBalance)), kWholeWindowBytes);
+    const std::string id(poorest["children"].as_array().back().at(0).as_string());
+    if (store.Get("worldallranknew/" + id + "/rank") != users || store.Get("worldtopnew").is_null())
+        throw std::runtime_error("the ranking is incomplete");
+    return samples;
+}
+
 void Describe(options::options_description& description) {
     AddCount(description, "users", 10'000, "user records in the database");
     AddCount(description, "seconds", 5, "how long the coins change");
@@ -160,18 +179,22 @@ void Measure(const options::variables_map& arguments) {
     io.run();
     const double rate = static_cast<double>(transaction_ms.size()) / SecondsSince(start);
 
+    const Samples rebuild = RebuildRanking(server, administrator, database, users);
+
     Report report;
     report.Add("users", users, "records in the database");
     report.Add("tx_per_s", rate, "durable coin transactions from 100 clients");
     report.Add("tx_p99_ms", Percentile(transaction_ms, 0.99), "one transaction: its read and its write");
     report.Add("floor_tx_per_s", floor, "the bare database, committing one row at a time");
     report.Add("query_ms", Percentile(query_ms, 0.5), "a ranking window of 100 users, median");
+    report.Add("rebuild_s", rebuild.at("rebuild_s").front(), "the console ranks every user");
+    report.Add("rebuild_frame_p99_ms", Percentile(rebuild.at("frame_ms"), 0.99),
+               "from one frame to the next meanwhile");
     report.Print();
 }
 
 }  // namespace
 
-const Command kStore{"store", "coin transactions and ranking queries against the real server", Describe,
-                     Measure};
+const Command kStore{"store", "coin transactions and the ranking against the real server", Describe, Measure};
 
 }  // namespace koz::bench

@@ -32,8 +32,9 @@ Account CreateAccount(int port, const std::string& name) {
     tcp::socket socket(io);
     socket.connect(Loopback(port));
     http::request<http::string_body> request(http::verb::post, "/accounts/create", kHttpVersion);
-    request.body() =
-        json::serialize(json::object{{"email", name + "@bench.example"}, {"password", "measured"}});
+    const std::string email = name + "@bench.example";
+    const std::string password = "measured";
+    request.body() = json::serialize(json::object{{"email", email}, {"password", password}});
     request.prepare_payload();
     http::write(socket, request);
 
@@ -42,7 +43,8 @@ Account CreateAccount(int port, const std::string& name) {
     http::read(socket, buffer, response);
     if (response.result() != http::status::ok) throw std::runtime_error("no account: " + response.body());
     const json::value answer = json::parse(response.body());
-    return {value_to<std::string>(answer.at("user_id")), value_to<std::string>(answer.at("token"))};
+    return {value_to<std::string>(answer.at("user_id")), value_to<std::string>(answer.at("token")), email,
+            password};
 }
 
 asio::awaitable<void> Wire::Open(int port, std::string path) {

@@ -18,6 +18,8 @@ void Spawn(asio::io_context& io, asio::awaitable<void> work);
 struct Account {
     std::string user_id;
     std::string token;
+    std::string email;
+    std::string password;
 };
 
 Account CreateAccount(int port, const std::string& name);

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iostream>
 
-// `koz-bench client` measures small programs, so that each loads only its own libraries.
+// koz-bench measures the game in small programs, so that each loads only its own libraries.
 // A probe reports to it in lines of "figure KEY VALUE".
 namespace koz::bench {
 

@@ -1,0 +1,125 @@
+#include "console/ranking.h"
+
+#include "console/console_fixture.h"
+#include "engine/markup.h"
+
+namespace koz {
+namespace {
+
+TEST(RankingWindowTest, NarrowsTowardsZeroWithoutAGap) {
+    std::vector<RankingWindow> windows{RankingWindow::At(RankingWalk().orderval)};
+    while (windows.back().start <= 0 && windows.size() < 1400)
+        windows.push_back(RankingWindow::At(windows.back().end + 1));
+    EXPECT_EQ(windows[0].end, -443'625'000'000);
+    EXPECT_EQ(windows[1].end, -403'698'700'000);
+    EXPECT_EQ(windows[2].end, -367'365'800'000);
+    EXPECT_EQ(windows.back().start, 1);
+
+    const std::pair<int, qint64> first_of_band[] = {
+        {7, -29'460'449}, {5, -972'600}, {3, -96'706}, {2, -49'472}, {1, -19'918}};
+    for (const auto& [percent, start] : first_of_band)
+        EXPECT_EQ(std::ranges::find(windows, percent, &RankingWindow::percent)->start, start);
+    EXPECT_EQ(RankingWindow::At(-199).end, -199);
+}
+
+class RankingTest : public OpenConsoleFixture {
+protected:
+    void SetUp() override {
+        OpenConsole();
+        Write("userlist", {});
+    }
+
+    void AddUser(const QString& id, qint64 coin, const QString& name = "Oyuncu") {
+        Write("userlist/" + id,
+              QJsonObject{{"fir_ids", id}, {"name", name}, {"coin", coin}, {"fcb_coin", -coin}});
+    }
+    QString Ranks() {
+        QStringList ranks;
+        for (const Snapshot& row : Read("worldallranknew").Children())
+            ranks << row.Key() + row.Child("rank").Text();
+        return ranks.join(' ');
+    }
+};
+
+TEST_F(RankingTest, TheLobbyListsTheRichestAccounts) {
+    AddUser("c", 2'000'000, "Cem");
+    AddUser("b", 7000, "Banu");
+    AddUser("a", 7000, "Ali");
+    AddUser("d", 0, "Deniz");
+    AddUser("guest", 90'000, "Misafir.4");
+    Write("userlist/a/fcb_ids", "11");
+    Write("userlist/b/fcb_ids", "22");
+    Write("userlist/b/IMG", "G-5");
+    Write("worldtopnew/9/gone/name", "Eski");
+
+    EXPECT_EQ(Do("SetAllRank"), "bitti");
+    EXPECT_EQ(admin.Text("StatusObj"), "Sıralama Bitti2");
+    EXPECT_EQ(Ranks(), "a2 b3 c1 d4");
+    EXPECT_EQ(Raw("worldallranknew/a"),
+              "{'IMG':'11','coin':'7000','fcb_ids':'11','fir_ids':'a','name':'Ali','rank':2}");
+    EXPECT_EQ(Raw("worldallranknew/c"), "{'coin':'2000000','fir_ids':'c','name':'Cem','rank':1}");
+    EXPECT_EQ(Raw("worldallranknew/b/IMG"), "'G-5'");
+    EXPECT_FALSE(Read("userlist/guest/fcb_coin").Exists());
+
+    Player& player = world.Start("Oyuncu");
+    ASSERT_OK(SignIn(player));
+    ASSERT_OK(player.Tap("ShowWorldRanking"));
+    player.Wait(2);
+    QStringList shown;
+    for (const Object* row : player.Find("RankingContent")->Children())
+        shown << PlainText(row->Get("RankUserText").Text()).section('\n', 0, 0);
+    EXPECT_EQ(shown.join(' '), "1-Cem 2-Ali 3-Banu 4-Deniz");
+}
+
+TEST_F(RankingTest, ACrowdedWindowIsRankedOnceAndTheTopListHasAHundredPlaces) {
+    for (int user = 1000; user < 2200; ++user) AddUser("u" + QString::number(user), 5000, QString(800, u'ğ'));
+    Begin("SetAllRank");
+    ASSERT_OK(admin.Tap("StartProccessButton"));
+    admin.Wait(0.05);
+    EXPECT_EQ(admin.Text("JobState"), "Sıralamayı kur: zaten çalışıyor");
+
+    EXPECT_EQ(Finish(), "bitti");
+    EXPECT_EQ(Raw("worldallranknew/u2199/rank"), "1200");
+    EXPECT_EQ(Read("worldtopnew").ChildrenCount(), 100);
+    EXPECT_EQ(Raw("worldtopnew/100/u1099/coin"), "'5000'");
+}
+
+TEST_F(RankingTest, AnAnomalyStopsAtItsWindowAndUsesUpNoRank) {
+    AddUser("a", 90'000);
+    AddUser("b", 7000);
+    AddUser("c", 7000);
+    for (const QJsonValue& bad_id : {QJsonValue(), QJsonValue("a/name")}) {
+        Write("userlist/c/fir_ids", bad_id);
+        EXPECT_THAT(Do("SetAllRank"), Stopped());
+        EXPECT_TRUE(admin.Text("StatusObj").startsWith("anormal{"));
+        EXPECT_EQ(Ranks(), "a1");
+        EXPECT_FALSE(Read("worldtopnew").Exists());
+    }
+
+    // The walk outlasts the scene, and an account that was deleted meanwhile does not come back.
+    admin.Back();
+    ASSERT_TRUE(admin.WaitScene("Main"));
+    Write("userlist/c/fir_ids", "c");
+    Write("worldallranknew/a", {});
+    EnterCode();
+    EXPECT_EQ(Do("SetAllRank"), "bitti");
+    EXPECT_EQ(Ranks(), "b2 c3");
+    EXPECT_EQ(Read("worldtopnew").ChildrenCount(), 2);
+}
+
+TEST_F(RankingTest, AFailedUpdateStopsAtItsWindow) {
+    AddUser("a", 90'000);
+    AddUser("b", 7000, QString(1'000'000, 'x'));  // Too much for one update.
+    AddUser("c", 600);
+    EXPECT_THAT(Do("SetAllRank"), Stopped());
+    EXPECT_EQ(admin.Text("StatusObj"), "hata");
+    EXPECT_EQ(Ranks(), "a1");
+
+    AddUser("b", 7000);
+    EXPECT_EQ(Do("SetAllRank"), "bitti");
+    EXPECT_EQ(Ranks(), "a1 b2 c3");
+    EXPECT_EQ(Read("worldtopnew").ChildrenCount(), 3);
+}
+
+}  // namespace
+}  // namespace koz
