@@ -108,8 +108,11 @@ TEST_F(MainMenuTest, TheMaintenanceCodeOpensTheConsoleAndIsNotKept) {
     save_name("Ali");
     EXPECT_EQ(player.Scene(), "Main");
 
+    QStringList scenes;
+    const QObject listener;
+    engine.SceneLoaded.Listen(&listener, [&](const QString& name) { scenes.append(name); });
     save_name("kapiacil%");
-    EXPECT_EQ(player.Scene(), "importdata");
+    EXPECT_EQ(scenes.value(0), "importdata");
     EXPECT_EQ(settings.GetString("CustomPlayerName"), "Ali");
 }
 
