@@ -43,27 +43,28 @@ void Picture::PrepareFrame() {
     const RasterStyle style{PixelSize(), color_.rgb(), stretch_, round_, shadow_};
     const bool resizing = std::exchange(size_last_frame_, style.size) != style.size;
     if (style.size.isEmpty() || (sprite_ == rendered_sprite_ && style == rendered_style_)) return;
-    if (resizing && sprite_ == rendered_sprite_ && !image_.isNull()) {
+    if (resizing && sprite_ == rendered_sprite_ && !sprite_.IsEmpty()) {
         QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);  // Look again next frame.
         return;
     }
     rendered_sprite_ = sprite_;
     rendered_style_ = style;
-    image_ = sprite_.IsEmpty() ? QImage() : Rasterize(sprite_, style);
-    image_is_new_ = true;
+    stale_ = true;
     update();
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*) {
-    if (image_.isNull() || std::exchange(image_is_new_, false)) delete std::exchange(old_node, nullptr);
-    if (image_.isNull()) return nullptr;
+    if (std::exchange(stale_, false)) delete std::exchange(old_node, nullptr);
+    if (rendered_sprite_.IsEmpty()) return nullptr;
 
     auto* fade = static_cast<QSGOpacityNode*>(old_node);
     if (!fade) {
+        // Only the texture keeps the pixels. They are drawn again if the renderer loses it.
+        const QImage pixels = Rasterize(rendered_sprite_, rendered_style_);
         QSGImageNode* image = window()->createImageNode();
-        image->setTexture(window()->createTextureFromImage(image_));
+        image->setTexture(window()->createTextureFromImage(pixels));
         image->setOwnsTexture(true);
-        image->setSourceRect(image_.rect());
+        image->setSourceRect(pixels.rect());
         image->setFiltering(QSGTexture::Linear);
         fade = new QSGOpacityNode;
         fade->appendChildNode(image);

@@ -46,8 +46,7 @@ private:
     QSize size_last_frame_;
     Sprite rendered_sprite_;
     RasterStyle rendered_style_;
-    QImage image_;
-    bool image_is_new_ = false;
+    bool stale_ = false;  // The texture shows something else.
 };
 
 }  // namespace koz

@@ -145,7 +145,6 @@ struct SocketNetwork::Clients {
 };
 
 SocketNetwork::SocketNetwork(const QString& ca_file) : clients_(std::make_unique<Clients>()) {
-    QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
     if (ca_file.isEmpty()) return;
     clients_->tls = QSslConfiguration::defaultConfiguration();
     if (!clients_->tls->addCaCertificates(ca_file)) qWarning() << "No certificate in" << ca_file;
@@ -176,6 +175,8 @@ std::unique_ptr<HttpCall> SocketNetwork::Fetch(const HttpRequest& request) {
 }
 
 bool SocketNetwork::IsReachable() const {
+    // Not before it is needed: the backend takes megabytes that an offline game can do without.
+    QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
     const QNetworkInformation* information = QNetworkInformation::instance();
     return !information || information->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
