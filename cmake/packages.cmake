@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Quick Svg WebSockets Multimedia)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Network Quick Svg WebSockets Multimedia)
 find_package(Boost 1.81 REQUIRED COMPONENTS json url program_options)
 find_package(OpenSSL REQUIRED)
 find_package(PNG REQUIRED)

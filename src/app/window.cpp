@@ -1,5 +1,7 @@
 #include "app/window.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include <QTimer>
 
 #include "app/app.h"
+#include "table/game_context.h"
 
 namespace koz {
 namespace {
@@ -17,11 +20,22 @@ constexpr std::chrono::milliseconds kFrameTime{16};
 constexpr double kLargestShareOfDesktop = 0.92;
 
 void Show(QQuickWindow& window) {
+    QSurfaceFormat format = window.requestedFormat();
+    format.setSwapInterval(1);  // One frame for each refresh of the screen.
+    window.setFormat(format);
     window.setTitle("Koz");
     window.setIcon(QPixmap::fromImage(Rasterize("app_icon", {.size = {128, 128}})));
     const QSize desktop = window.screen()->availableSize() * kLargestShareOfDesktop;
     if (window.height() > desktop.height()) window.resize(window.size().scaled(desktop, Qt::KeepAspectRatio));
     window.show();
+}
+
+// The desktop lifts this when the game ends. One without the service ignores it.
+void KeepScreenAwake() {
+    constexpr auto kService = "org.freedesktop.ScreenSaver";
+    auto call = QDBusMessage::createMethodCall(kService, "/org/freedesktop/ScreenSaver", kService, "Inhibit");
+    QDBusConnection::sessionBus().send(call << "Koz"
+                                            << "Oyun sürüyor");
 }
 
 }  // namespace
@@ -41,6 +55,10 @@ int RunInWindow(App& app) {
         if (engine.HasQuit()) QGuiApplication::quit();
     });
     engine.UrlOpened.Listen(&frames, [](const QUrl& url) { QDesktopServices::openUrl(url); });
+    bool awake = false;
+    engine.SceneLoaded.Listen(&frames, [&](const QString&) {
+        if (engine.FindComponent<GameContext>() && !std::exchange(awake, true)) KeepScreenAwake();
+    });
     frames.setTimerType(Qt::PreciseTimer);
     frames.start(kFrameTime);
     clock.start();
