@@ -1,12 +1,11 @@
-// The game as `koz` starts it. With an argument it goes on from the menu to a table and is measured there.
+// `koz` itself, with its arguments. When "table" follows them it goes on to a table and is measured there.
 #include <QElapsedTimer>
-#include <QGuiApplication>
 
 #include "app/app.h"
+#include "app/launch.h"
 #include "app/window.h"
 #include "bench/probes/probe.h"
 #include "driver/headless.h"
-#include "platform/socket_network.h"
 #include "table/game_controller.h"
 #include "table/options.h"
 #include "table/scene_names.h"
@@ -17,6 +16,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLeap = 5;  // Skips a card's flight.
 constexpr int kIdleFrames = 120;
+constexpr int kLoads = 50;
+constexpr int kHandsPerLoad = 4;
 
 class TableRun : public QObject {
 public:
@@ -24,16 +25,17 @@ public:
 
     void Measure() {
         option::IsInfoShowA.SetIndex(engine_.Settings(), 1);
-        option::HandEndScoreShow.SetIndex(engine_.Settings(), 1);
+        RunInRealTime(kIdleFrames);  // The menu, until the server has been heard and the banner is up.
         Open(Variant::Auction);
         RunInRealTime(kIdleFrames);
         CountIdleRedraws();
         TimeOneHand();
+        RunInRealTime(2 * kIdleFrames);  // The score board opens over the next hand.
         Say("resident_mb", ResidentMb());
 
-        Churn(20, 2);  // Fills the caches of every table.
+        Churn();  // Fills the caches of every table and brings the heaps to their working size.
         const double warm = ResidentMb();
-        Churn(50, 4);
+        Churn();
         Say("growth_mb", ResidentMb() - warm);
     }
 
@@ -76,11 +78,11 @@ private:
         }
     }
 
-    void Churn(int loads, int hands_each) {
-        for (int load = 0; load < loads; ++load) {
+    void Churn() {
+        for (int load = 0; load < kLoads; ++load) {
             Open(kVariants[load % kVariants.size()].variant);
             LetRobotsPlay();
-            for (int hand = 0; hand < hands_each; ++hand) {
+            for (int hand = 0; hand < kHandsPerLoad; ++hand) {
                 for (const int before = hands_; hands_ == before;) app_.Step(kLeap);
                 RunEventsFor(10);
             }
@@ -97,11 +99,11 @@ private:
 
 int main(int argc, char** argv) {
     koz::UseNoDisplay();
-    const bool plays = argc > 1;
-    const QGuiApplication application(argc, argv);
-    koz::SocketNetwork network;
-    koz::App app({.engine = {.audible = true}}, network);
-    koz::bench::StopAtFirstFrame(app.GetEngine().GetStage().Window());
-    koz::RunInWindow(app);
-    if (plays) koz::bench::TableRun(app).Measure();
+    const bool plays = argc > 1 && argv[argc - 1] == std::string_view("table");
+    return koz::Launch(plays ? argc - 1 : argc, argv, [plays](koz::App& app) {
+        koz::bench::StopAtFirstFrame(app.GetEngine().GetStage().Window());
+        const int code = koz::RunInWindow(app);
+        if (plays) koz::bench::TableRun(app).Measure();
+        return code;
+    });
 }
