@@ -78,10 +78,7 @@ Config ReadConfig(std::istream& file) {
 
 std::string DatabaseLocation(const Config& config) {
     if (!config.database.empty()) return config.database;
-    // Players' records are nobody else's to read.
-    if (std::filesystem::create_directories(config.data)) {
-        std::filesystem::permissions(config.data, std::filesystem::perms::owner_all);
-    }
+    std::filesystem::create_directories(config.data);
     return std::filesystem::path(config.data) / "koz.sqlite";
 }
 

@@ -5,7 +5,7 @@
 
 namespace koz::server {
 
-// The operator's settings. Each is described in docs/koz-server.conf; the defaults work on one machine.
+// The operator's settings. Each is described in config/koz-server.conf; the defaults work on one machine.
 struct Config {
     static constexpr auto kInMemory = ":memory:";
 

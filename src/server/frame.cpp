@@ -1,6 +1,8 @@
 #include "server/frame.h"
 
+#include <algorithm>
 #include <boost/json/parse.hpp>
+#include <cmath>
 
 namespace koz::server {
 namespace {
@@ -30,6 +32,15 @@ std::string ReplaceLoneSurrogates(std::string_view text) {
     return mended;
 }
 
+// A number such as 1e999 would be passed on as "Infinity", and no receiver could read that frame.
+bool IsFinite(const json::value& value) {
+    if (value.is_array()) return std::ranges::all_of(value.get_array(), IsFinite);
+    if (value.is_object())
+        return std::ranges::all_of(value.get_object(),
+                                   [](const auto& field) { return IsFinite(field.value()); });
+    return !value.is_double() || std::isfinite(value.get_double());
+}
+
 }  // namespace
 
 std::optional<json::object> DecodeFrame(std::string_view text, std::size_t max_bytes) {
@@ -39,7 +50,7 @@ std::optional<json::object> DecodeFrame(std::string_view text, std::size_t max_b
     json::error_code error;
     json::value value = json::parse(text, error, {}, options);
     if (error) value = json::parse(ReplaceLoneSurrogates(text), error, {}, options);
-    if (error || !value.is_object()) return std::nullopt;
+    if (error || !value.is_object() || !IsFinite(value)) return std::nullopt;
     return std::move(value.get_object());
 }
 

@@ -19,8 +19,6 @@ constexpr int kInternalError = 500;
 struct HttpRequest {
     std::string method{};  // "GET" or "POST".
     std::string target{};  // Path and query, still percent-encoded.
-    std::string content_type{};
-    std::string authorization{};
     std::string body{};
     std::string host{};     // The Host header.
     std::string address{};  // The remote IP address.

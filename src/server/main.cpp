@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <boost/program_options.hpp>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +23,7 @@ options::options_description CommandLine() {
     add("listen", text("HOST:PORT"), ("WebSocket and HTTP; default " + Config().listen).c_str());
     add("data", text("DIR"), ("folder for the database and logs; default " + Config().data).c_str());
     add("database", text("URL"), "a postgresql:// URL in place of SQLite");
-    add("config", text("FILE"), "settings, as described in docs/koz-server.conf");
+    add("config", text("FILE"), "settings, as described in config/koz-server.conf");
     add("get", text("PATH"), "print a node of the database as JSON, and exit");
     add("set", text("PATH=JSON"), "write a node of the database (null removes it), and exit");
     add("help", "show this text");
@@ -70,6 +72,7 @@ int Fail(const std::exception& error, int exit_code) {
 
 int main(int argc, char** argv) {
     using namespace koz::server;
+    umask(S_IRWXG | S_IRWXO);  // Players' records are nobody else's to read.
     try {
         Run(argc, argv);
     } catch (const options::error& error) {

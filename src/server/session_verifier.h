@@ -1,16 +1,19 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace koz::server {
 
+struct SessionCheck {
+    std::string user_id{};  // Empty for a token that is unknown, expired or signed out.
+    bool failed = false;    // The database could not be asked. The session may well be good.
+};
+
 // Tells whose session a token is, without blocking the caller.
 class SessionVerifier {
 public:
-    // The account's user id, or nothing for a token that is unknown, expired or signed out.
-    using Reply = std::function<void(std::optional<std::string> user_id)>;
+    using Reply = std::function<void(SessionCheck)>;
 
     virtual ~SessionVerifier() = default;
 

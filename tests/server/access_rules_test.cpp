@@ -125,6 +125,28 @@ TEST_F(AccessRulesTest, AnOwnEntryCannotBeTurnedAgainstAnotherPlayer) {
     }));
 }
 
+TEST_F(AccessRulesTest, APlayerCannotGrowAnEntryUntilNobodyCanReadIt) {
+    const std::string filler = '"' + std::string(15'000, 'x') + '"';
+    for (const std::string list :
+         {"userlist", "devicelistnew", "deletelist", "whoisonline", "findkeytopictrue"}) {
+        const std::string entry = '"' + list + "/ada/";
+        EXPECT_TRUE(Writes("ada", entry + "a\": " + filler));
+        EXPECT_TRUE(Writes("ada", entry + "b\": " + filler));
+        EXPECT_FALSE(Writes("ada", entry + "c\": " + filler)) << list;
+        EXPECT_TRUE(Writes("ada", entry + "a\": null"));
+    }
+}
+
+TEST_F(AccessRulesTest, AConditionDoesNotFetchALongList) {
+    store_.Set("worldallranknew/1", json::string(100'000, 'x'));
+    try {
+        store_.Write({}, json::parse(R"({"expect": {"worldallranknew": 1}, "set": {}})").as_object());
+        ADD_FAILURE() << "the write went through";
+    } catch (const Refusal& refusal) {
+        EXPECT_STREQ(refusal.code, Refusal::kTooLarge);
+    }
+}
+
 TEST_F(AccessRulesTest, TheGuestCounterOnlyRisesByOne) {
     EXPECT_FALSE(Writes("", R"("config/guestcount": 1)"));
     EXPECT_TRUE(Writes("ada", R"("config/guestcount": 1)"));

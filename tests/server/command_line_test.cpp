@@ -52,5 +52,14 @@ TEST(ServerCommandLine, EachFailureToStartIsOneClearLine) {
     EXPECT_EQ(running.Stop(SIGTERM), 0);
 }
 
+TEST(ServerCommandLine, TheDatabaseIsPrivateInAFolderThatOthersMayRead) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    fs::create_directory(folder.Path() / "data");
+    const ServerProcess server(folder.Path());
+    EXPECT_EQ(fs::status(folder.Path() / "data/koz.sqlite").permissions() & ~fs::perms::owner_all,
+              fs::perms::none);
+}
+
 }  // namespace
 }  // namespace koz

@@ -50,9 +50,9 @@ protected:
                                       {"version", "1"}});
     }
 
-    Client Open(const std::vector<std::string>& frames) {
+    Client Open(const std::vector<std::string>& frames, std::string_view path = "/rooms") {
         Client client;
-        client.channel = backend->Open("/rooms", client.peer);
+        client.channel = backend->Open(path, client.peer);
         for (const std::string& frame : frames) {
             client.channel->OnFrame(frame);
             executor.Drain();
@@ -70,6 +70,7 @@ TEST(FrameDecoder, AcceptsOnlyAnObjectWithinTheLimits) {
     const std::vector<std::string> refused = {"",
                                               "[]",
                                               "{}{}",
+                                              R"({"a":[{"b":-1e999}]})",
                                               "{\"a\":\"\xff\"}",
                                               nested(kMaxFrameNesting + 1),
                                               nested(100'000),
@@ -122,6 +123,28 @@ TEST_F(RoomFrames, AConnectionMayEndWhileItsSessionIsChecked) {
     client.channel.reset();
     executor.Drain();
     EXPECT_THAT(client.peer->frames, testing::IsEmpty());
+}
+
+TEST_F(RoomFrames, ASessionThatCannotBeCheckedIsNotTakenForEnded) {
+    config.database.clear();
+    const std::string hello = Hello("ayse");
+    const json::object session = *DecodeFrame(hello);
+    const json::value read = {{"op", "read"},
+                              {"path", "userlist/" + std::string(*TextField(session, "user"))}};
+    const std::string request =
+        serialize(json::object{{"token", session.at("token")}, {"requests", json::array(1, read)}});
+
+    Sql sql(DatabaseLocation(config));
+    sql.Execute("ALTER TABLE sessions RENAME TO away");
+    EXPECT_THAT(Open({hello}).peer->frames, testing::ElementsAre(testing::HasSubstr("unavailable")));
+    const Client reader = Open({request}, "/db");
+    EXPECT_TRUE(reader.peer->closed);
+    EXPECT_THAT(reader.peer->frames, testing::IsEmpty());
+
+    sql.Execute("ALTER TABLE away RENAME TO sessions");
+    EXPECT_THAT(Open({hello}).peer->frames, testing::ElementsAre(testing::HasSubstr("welcome")));
+    EXPECT_THAT(Open({request}, "/db").peer->frames, testing::ElementsAre(testing::HasSubstr("children")));
+    executor.Drain();
 }
 
 std::string Mutate(std::string frame, std::mt19937& random) {

@@ -199,8 +199,6 @@ private:
         const server::HttpRequest sent{
             .method = request.method == HttpRequest::Method::Post ? "POST" : "GET",
             .target = request.url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString(),
-            .content_type = request.content_type.toStdString(),
-            .authorization = request.authorization.toStdString(),
             .body = request.body.toStdString(),
             .host = request.url.authority().toStdString(),
             .address = route_->address};

@@ -4,11 +4,11 @@
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/json/value_from.hpp>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "server/accounts/secrets.h"
 #include "server/frame.h"
+#include "server/log.h"
 #include "server/sql/sql.h"
 #include "server/web/responses.h"
 
@@ -23,16 +23,19 @@ constexpr std::size_t kMinPasswordBytes = 8;
 constexpr int kMaxUnderWay = 2000;
 constexpr Millis kDay = 24 * 60 * 60 * kSecond;
 
-constexpr Refusal kInvalidEmail{http_status::kBadRequest, "invalid-email", "That is not an e-mail address."};
-constexpr Refusal kWeakPassword{http_status::kBadRequest, "weak-password", "A password needs 8 characters."};
-constexpr Refusal kInvalidCredential{http_status::kUnauthorized, "invalid-credential",
-                                     "The credential is not valid."};
-constexpr Refusal kNotSignedIn{http_status::kUnauthorized, "not-signed-in", "The session has ended."};
-constexpr Refusal kEmailInUse{http_status::kForbidden, "email-in-use", "This e-mail address has an account."};
-constexpr Refusal kCredentialInUse{http_status::kForbidden, "credential-in-use",
-                                   "The credential belongs to another account."};
-constexpr Refusal kProviderLinked{http_status::kForbidden, "provider-already-linked",
-                                  "The account is linked to this provider already."};
+constexpr HttpRefusal kInvalidEmail{http_status::kBadRequest, "invalid-email",
+                                    "That is not an e-mail address."};
+constexpr HttpRefusal kWeakPassword{http_status::kBadRequest, "weak-password",
+                                    "A password needs 8 characters."};
+constexpr HttpRefusal kInvalidCredential{http_status::kUnauthorized, "invalid-credential",
+                                         "The credential is not valid."};
+constexpr HttpRefusal kNotSignedIn{http_status::kUnauthorized, "not-signed-in", "The session has ended."};
+constexpr HttpRefusal kEmailInUse{http_status::kForbidden, "email-in-use",
+                                  "This e-mail address has an account."};
+constexpr HttpRefusal kCredentialInUse{http_status::kForbidden, "credential-in-use",
+                                       "The credential belongs to another account."};
+constexpr HttpRefusal kProviderLinked{http_status::kForbidden, "provider-already-linked",
+                                      "The account is linked to this provider already."};
 
 std::vector<TrustedIssuer> WithConfigured(std::vector<TrustedIssuer> issuers, const Config& config) {
     for (const auto& [id, settings] :
@@ -50,7 +53,7 @@ std::vector<TrustedIssuer> WithConfigured(std::vector<TrustedIssuer> issuers, co
 
 }  // namespace
 
-// One request on its way through the executors. A step ends it by answering, or by throwing a `Refusal`.
+// One request on its way through the executors. A step ends it by answering, or by throwing a `HttpRefusal`.
 class Accounts::Request : public std::enable_shared_from_this<Request> {
 public:
     Request(json::object body, HttpReply reply, std::atomic<int>& under_way)
@@ -75,10 +78,10 @@ public:
     void Run(const Executor::Job& step) const {
         try {
             step();
-        } catch (const Refusal& refusal) {
+        } catch (const HttpRefusal& refusal) {
             reply_(refusal.Response());
         } catch (const std::exception& error) {
-            std::cerr << "An account request failed: " + std::string(error.what()) + '\n';
+            LogFailure("an account request", error);
             reply_(kUnavailable.Response());
         }
     }
@@ -119,13 +122,14 @@ void Accounts::Handle(std::string_view operation, std::string_view body, HttpRep
 
 void Accounts::Verify(std::string token, Reply reply) {
     executors_.database.Post([this, token = std::move(token), reply = std::move(reply)] {
-        std::optional<std::string> user_id;
+        SessionCheck check;
         try {
-            if (!token.empty()) user_id = tables_.UserOfSession(token, clock_.Now());
+            if (!token.empty()) check.user_id = tables_.UserOfSession(token, clock_.Now()).value_or("");
         } catch (const SqlError& error) {
-            std::cerr << "A session could not be checked: " + std::string(error.what()) + '\n';
+            LogFailure("a session check", error);
+            check.failed = true;
         }
-        reply(std::move(user_id));
+        reply(std::move(check));
     });
 }
 

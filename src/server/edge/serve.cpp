@@ -12,6 +12,7 @@
 
 #include "server/backend.h"
 #include "server/edge/listener.h"
+#include "server/log.h"
 
 namespace koz::server {
 namespace {
@@ -26,7 +27,7 @@ void RunGuarded(const Executor::Job& job) {
     try {
         job();
     } catch (const std::exception& error) {
-        std::cerr << "koz-server: " << error.what() << '\n';
+        LogFailure("a job", error);
     }
 }
 

@@ -8,11 +8,11 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
-#include <iostream>
 #include <list>
 
 #include "server/edge/connection.h"
 #include "server/frame.h"
+#include "server/log.h"
 
 namespace koz::server {
 
@@ -110,13 +110,10 @@ private:
     }
 
     asio::awaitable<HttpResponse> Ask(Request message) {
-        using beast::http::field;
         HttpRequest request{.method = message.method_string(),
                             .target = message.target(),
-                            .content_type = message[field::content_type],
-                            .authorization = message[field::authorization],
                             .body = std::move(message.body()),
-                            .host = message[field::host],
+                            .host = message[beast::http::field::host],
                             .address = address_};
         const auto start = [this](auto resume, HttpRequest asked) {
             const auto waiting = std::make_shared<decltype(resume)>(std::move(resume));
@@ -160,7 +157,7 @@ private:
         try {
             channel_->OnFrame(frame);
         } catch (const std::exception& error) {
-            std::cerr << "koz-server: a frame from " << address_ << " failed: " << error.what() << '\n';
+            LogFailure("a frame from " + address_, error);
             Abort();
         }
     }

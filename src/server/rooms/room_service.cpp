@@ -99,19 +99,19 @@ private:
         visitor_.user_id = ReadName(request, "user");
         visitor_.version = ReadName(request, "version");
         stage_ = Stage::Verifying;
-        const auto on_verified = [this, alive = std::weak_ptr(alive_),
-                                  sent_at = SentAt(request)](const std::optional<std::string>& user_id) {
-            if (!alive.expired() && stage_ == Stage::Verifying) Welcome(user_id, sent_at);
+        const auto on_checked = [this, alive = std::weak_ptr(alive_),
+                                 sent_at = SentAt(request)](const SessionCheck& session) {
+            if (!alive.expired() && stage_ == Stage::Verifying) Welcome(session, sent_at);
         };
-        service_.sessions_.Verify(
-            std::string(ReadName(request, "token")),
-            [&network = service_.network_, on_verified](std::optional<std::string> user_id) {
-                network.Post([on_verified, user_id] { on_verified(user_id); });
-            });
+        service_.sessions_.Verify(std::string(ReadName(request, "token")),
+                                  [&network = service_.network_, on_checked](SessionCheck session) {
+                                      network.Post([on_checked, session] { on_checked(session); });
+                                  });
     }
 
-    void Welcome(const std::optional<std::string>& user_id, Millis sent_at) {
-        if (user_id != visitor_.user_id) return Dismiss("authentication");
+    void Welcome(const SessionCheck& session, Millis sent_at) {
+        if (session.failed) return Dismiss("unavailable");
+        if (session.user_id.empty() || session.user_id != visitor_.user_id) return Dismiss("authentication");
         if (service_.player_count_ >= service_.config_.max_players) return Dismiss("full");
         ++service_.player_count_;
         stage_ = Stage::Outside;

@@ -37,6 +37,12 @@ std::string FirstLine(const soci::soci_error& error) {
     return message.substr(0, message.find('\n'));
 }
 
+// Without a limit, a host that takes the connection and says nothing is waited for without end.
+std::string WithConnectTimeout(const std::string& url) {
+    if (url.find("connect_timeout=") != url.npos) return url;
+    return url + (url.find('?') == url.npos ? '?' : '&') + "connect_timeout=5";
+}
+
 // Variables that a prepared statement stays bound to.
 struct Slots {
     explicit Slots(std::size_t count) : texts(count), states(count, soci::i_ok) {}
@@ -121,7 +127,7 @@ Sql::Connection& Sql::Open() {
             PQconninfoOption* options = PQconninfoParse(location_.c_str(), nullptr);
             if (!options) throw SqlError("the database URL is malformed");
             PQconninfoFree(options);
-            fresh->session.open(*soci::factory_postgresql(), location_);
+            fresh->session.open(*soci::factory_postgresql(), WithConnectTimeout(location_));
             for (const char* setting : kPostgresSettings) fresh->session << setting;
         } else {
             fresh->session.open(*soci::factory_sqlite3(), "db=\"" + location_ + '"');

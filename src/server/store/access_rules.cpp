@@ -13,6 +13,7 @@ namespace json = boost::json;
 namespace {
 
 constexpr std::size_t kMaxReportBytes = 8 * 1024;
+constexpr std::size_t kMaxEntryBytes = 32 * 1024;
 constexpr Millis kGiftClaimTime = 60 * 60 * kSecond;
 
 bool Nobody(const Access&) { return false; }
@@ -21,15 +22,20 @@ bool SignedIn(const Access& access) { return !access.actor.user_id.empty(); }
 // The node's own key is the actor's user id.
 bool Owner(const Access& access) { return access.node.back() == access.actor.user_id; }
 
+// The console reads these lists entry by entry, so one that grew too large to read would stop its jobs.
+bool OwnEntry(const Access& access) {
+    return Owner(access) && json::serialize(access.After(access.node)).size() <= kMaxEntryBytes;
+}
+
 // The ranking files a record under its `fir_ids`, which therefore must not name someone else.
 bool OwnRecord(const Access& access) {
     const json::value id = access.Written(ChildPath(access.node, "fir_ids"));
-    return Owner(access) && (id.is_null() || id == json::string(access.actor.user_id));
+    return OwnEntry(access) && (id.is_null() || id == json::string(access.actor.user_id));
 }
 
 // A request with a `userid` is about whichever account has that Facebook id.
 bool OwnDeletionRequest(const Access& access) {
-    return Owner(access) && access.Written(ChildPath(access.node, "userid")).is_null();
+    return OwnEntry(access) && access.Written(ChildPath(access.node, "userid")).is_null();
 }
 
 bool RaiseByOne(const Access& access) {
@@ -88,12 +94,12 @@ constexpr Rule kRules[] = {
     {{"worldallranknew"},                  Anyone,   Nobody},
 
     {{"userlist", "*"},                    Owner,    OwnRecord},
-    {{"devicelistnew", "*"},               Owner,    Owner},
+    {{"devicelistnew", "*"},               Owner,    OwnEntry},
     {{"deletelist", "*"},                  Owner,    OwnDeletionRequest},
     {{"userscorelog", "*"},                Owner,    Owner},
     {{"rewardadstimer", "*"},              Owner,    Owner},
-    {{"whoisonline", "*"},                 SignedIn, Owner},
-    {{"findkeytopictrue", "*"},            SignedIn, Owner},
+    {{"whoisonline", "*"},                 SignedIn, OwnEntry},
+    {{"findkeytopictrue", "*"},            SignedIn, OwnEntry},
     {{"findkeytoid", "*"},                 Nobody,   OwnFacebookId},
     {{"loginrewards", "*", "*"},           Nobody,   GiftOfSignInDay},
     {{"errorlist", "*", "*"},              Nobody,   NewReport},

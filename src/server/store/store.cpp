@@ -17,6 +17,8 @@ namespace json = boost::json;
 namespace {
 
 constexpr std::size_t kMaxPlayerWriteBytes = 16 * 1024;
+// A conflict answers with the whole node, which must not be a way round the pages of a read.
+constexpr std::size_t kMaxPlayerConditionBytes = 64 * 1024;
 constexpr std::size_t kMaxAnnouncementBytes = 6000;
 // A client resends for seconds, but a player may press "send again" much later.
 constexpr Millis kReceiptLife = 10 * 60 * kSecond;
@@ -146,7 +148,8 @@ Changes Store::Permitted(const Actor& actor, const json::object& values, Millis 
 void Store::RequireValues(const Actor& actor, const json::object& expected, Millis now) {
     for (const auto& [path, value] : ParseChanges(expected, now)) {
         RequireReadable(actor, path);
-        json::value found = tree_.Get(path);
+        json::value found =
+            tree_.Get(path, actor.is_administrator ? Tree::kMaxNodeBytes : kMaxPlayerConditionBytes);
         if (!IsSame(found, value))
             throw Refusal(Refusal::kConflict, "the node has changed", std::move(found));
     }

@@ -1,9 +1,9 @@
 #include "server/store/store_service.h"
 
 #include <boost/json/serialize.hpp>
-#include <iostream>
 
 #include "server/frame.h"
+#include "server/log.h"
 #include "server/store/refusal.h"
 
 namespace koz::server {
@@ -95,14 +95,11 @@ void StoreService::Tick() {
 // Every job passes the verifier: that keeps their order, and a session that has ended stops working at once.
 void StoreService::Submit(Job job) {
     std::string token(job.frame ? TextField(*job.frame, "token").value_or("") : "");
-    const bool has_token = !token.empty();
-    sessions_.Verify(std::move(token),
-                     [this, has_token, job = std::move(job)](std::optional<std::string> user_id) mutable {
-                         job.user_id = user_id.value_or("");
-                         job.token_refused = has_token && !user_id;
-                         jobs_.push_back(std::move(job));
-                         ScheduleBatch();
-                     });
+    sessions_.Verify(std::move(token), [this, job = std::move(job)](SessionCheck session) mutable {
+        job.session = std::move(session);
+        jobs_.push_back(std::move(job));
+        ScheduleBatch();
+    });
 }
 
 void StoreService::ScheduleBatch() {
@@ -148,11 +145,10 @@ bool StoreService::NeedsToWrite(const std::vector<Job>& jobs) const {
 void StoreService::Run(const Job& job) {
     Connection& connection = *job.connection;
     if (connection.ended) return;
-    // A good session may have failed its check only because SQL was away. Starting afresh settles that.
-    const bool session_lost = job.token_refused && !connection.actor.user_id.empty();
-    if (job.frame && !session_lost) {
+    // Requests whose sender is unknown are not refused: the client comes back and sends them again.
+    if (job.frame && !job.session.failed) {
         if (const auto client = TextField(*job.frame, "client")) Introduce(job.connection, *client);
-        Identify(connection, job.user_id);
+        Identify(connection, job.session.user_id);
     } else {
         End(connection);
     }
@@ -284,7 +280,7 @@ void StoreService::Maintain() {
 void StoreService::Complain(const std::exception& error) {
     if (clock_.Now() < next_complaint_) return;
     next_complaint_ = clock_.Now() + kComplaintInterval;
-    std::cerr << "koz-server: database: " << error.what() << '\n';
+    LogFailure("the database", error);
 }
 
 }  // namespace koz::server

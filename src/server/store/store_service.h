@@ -27,8 +27,7 @@ private:
         std::shared_ptr<Connection> connection;
         std::optional<boost::json::object> frame;
         std::size_t weight = 0;
-        std::string user_id{};
-        bool token_refused = false;
+        SessionCheck session{};
     };
     // A write on disconnect.
     struct Farewell {

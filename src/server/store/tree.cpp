@@ -29,9 +29,10 @@ SqlParameter OrderingOf(const Path& path, const json::value& value) {
     return StoredPath({path[0], path[2]}) + StoredOrder(value) + StoredKey(path[1]);
 }
 
-void AddLeaf(Tree::Child& node, std::string_view stored_tail, const std::string& value) {
+void AddLeaf(Tree::Child& node, std::string_view stored_tail, const std::string& value,
+             std::size_t max_bytes) {
     node.bytes += stored_tail.size() + value.size();
-    if (node.bytes > Tree::kMaxNodeBytes) throw Refusal(Refusal::kTooLarge, "the node is too large to read");
+    if (node.bytes > max_bytes) throw Refusal(Refusal::kTooLarge, "the node is too large to read");
     PlaceNode(node.value, KeysOf(stored_tail), json::parse(value));
 }
 
@@ -50,17 +51,17 @@ Tree::Tree(Sql& sql) : sql_(sql) {
 
 bool Tree::IsEmpty() { return !sql_.QueryValue("SELECT 1 FROM nodes LIMIT 1"); }
 
-json::value Tree::Get(const Path& path) { return Load(path).value; }
+json::value Tree::Get(const Path& path, std::size_t max_bytes) { return Load(path, max_bytes).value; }
 
 json::value Tree::GetLeaf(const Path& path) {
     const auto value = sql_.QueryValue("SELECT value FROM nodes WHERE path = ?", {StoredPath(path)});
     return value ? json::parse(*value) : json::value();
 }
 
-Tree::Child Tree::Load(const Path& path) {
+Tree::Child Tree::Load(const Path& path, std::size_t max_bytes) {
     Child node{path.empty() ? "" : path.back(), nullptr};
-    Scan("path", StoredPath(path), {}, [&node](std::string_view tail, const std::string& value) {
-        AddLeaf(node, tail, value);
+    Scan("path", StoredPath(path), {}, [&](std::string_view tail, const std::string& value) {
+        AddLeaf(node, tail, value, max_bytes);
         return true;
     });
     return node;
@@ -111,7 +112,7 @@ void Tree::VisitByKey(const Path& list, const Span& span, const Visitor& visit) 
             child = {KeysOf(position).front(), nullptr};
             child_position = position;
         }
-        if (wanted) AddLeaf(child, tail.substr(position.size()), value);
+        if (wanted) AddLeaf(child, tail.substr(position.size()), value, kMaxNodeBytes);
         return wanted;
     });
     if (wanted && !child_position.empty()) visit(std::move(child));

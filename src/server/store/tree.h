@@ -35,7 +35,7 @@ public:
 
     bool IsEmpty();
     // Null when the node is missing.
-    boost::json::value Get(const Path& path);
+    boost::json::value Get(const Path& path, std::size_t max_bytes = kMaxNodeBytes);
     // Null unless the node holds a plain value.
     boost::json::value GetLeaf(const Path& path);
     // `value` has valid keys and holds no array, null or empty object.
@@ -49,7 +49,7 @@ public:
 private:
     using RowVisitor = std::function<bool(std::string_view position, const std::string& value)>;
 
-    Child Load(const Path& path);
+    Child Load(const Path& path, std::size_t max_bytes = kMaxNodeBytes);
     void Insert(Path& path, const boost::json::value& value);
     void Scan(const std::string& column, const std::string& prefix, const Span& span,
               const RowVisitor& visit);

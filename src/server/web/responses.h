@@ -12,7 +12,7 @@ inline HttpResponse JsonResponse(const boost::json::object& body, int status = h
 }
 
 // Why a request is not served: a stable code for the program and a sentence for people.
-struct Refusal {
+struct HttpRefusal {
     int status;
     std::string_view code;
     std::string_view message;
@@ -20,9 +20,11 @@ struct Refusal {
     HttpResponse Response() const { return JsonResponse({{"error", code}, {"message", message}}, status); }
 };
 
-constexpr Refusal kBadRequest{http_status::kBadRequest, "bad-request", "The request cannot be read."};
-constexpr Refusal kNotFound{http_status::kNotFound, "not-found", "There is no such page."};
-constexpr Refusal kTooManyRequests{http_status::kTooManyRequests, "too-many-requests", "Try again later."};
-constexpr Refusal kUnavailable{http_status::kInternalError, "unavailable", "The server cannot do this now."};
+constexpr HttpRefusal kBadRequest{http_status::kBadRequest, "bad-request", "The request cannot be read."};
+constexpr HttpRefusal kNotFound{http_status::kNotFound, "not-found", "There is no such page."};
+constexpr HttpRefusal kTooManyRequests{http_status::kTooManyRequests, "too-many-requests",
+                                       "Try again later."};
+constexpr HttpRefusal kUnavailable{http_status::kInternalError, "unavailable",
+                                   "The server cannot do this now."};
 
 }  // namespace koz::server

@@ -1,8 +1,7 @@
 #include "server/web/web_router.h"
 
-#include <iostream>
-
 #include "server/accounts/accounts.h"
+#include "server/log.h"
 #include "server/web/responses.h"
 #include "server/web/test_issuer.h"
 #include "server/web/web_address.h"
@@ -18,7 +17,7 @@ void AnswerOn(Executor& executor, HttpReply reply, std::function<HttpResponse()>
         try {
             response = page();
         } catch (const std::exception& error) {
-            std::cerr << "A web request failed: " + std::string(error.what()) + '\n';
+            LogFailure("a web request", error);
         }
         reply(std::move(response));
     });

@@ -17,7 +17,7 @@ namespace json = boost::json;
 constexpr std::size_t kMaxLogRecordBytes = 64 * 1024;
 constexpr auto kLogProcess = "Logs";
 constexpr std::array kImportFields = {"user_code", "coin", "id", "device_id", "rank", "name"};
-constexpr Refusal kWrongCode{http_status::kForbidden, "wrong-code", "The access code is wrong."};
+constexpr HttpRefusal kWrongCode{http_status::kForbidden, "wrong-code", "The access code is wrong."};
 
 std::string Text(const json::object& record, std::string_view key) {
     return std::string(TextField(record, key).value_or(""));
@@ -98,9 +98,7 @@ bool WebService::AppendLog(const std::string& line) const {
     if (config_.data.empty()) return true;
     const std::filesystem::path path = std::filesystem::path(config_.data) / kLogFile;
     std::error_code error;
-    if (std::filesystem::create_directories(config_.data, error)) {
-        std::filesystem::permissions(config_.data, std::filesystem::perms::owner_all, error);
-    }
+    std::filesystem::create_directories(config_.data, error);
     if (const auto size = std::filesystem::file_size(path, error); !error && size > kMaxLogFileBytes) {
         std::filesystem::rename(path, path.string() + ".old", error);
     }
