@@ -113,7 +113,7 @@ void GameController::AfterKingChoice() {
     if (Is(Variant::Spades)) {
         SetUserTrumpType(suit::Spades);
     } else {
-        MyUIManager->ShowTrumpButtonPanel();
+        MyUIManager->ShowTrumpButtonPanel(Seats()[0].ThinkWin == MyRules.MinWin);
     }
 }
 

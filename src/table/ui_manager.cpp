@@ -80,7 +80,8 @@ void UIManager::ClearThinkButton() {
     for (const auto& [bid, button] : bid_buttons_) button->SetInteractable(true);
 }
 
-void UIManager::ShowTrumpButtonPanel() {
+void UIManager::ShowTrumpButtonPanel(bool all_passed) {
+    hud_.Set("allPassed", all_passed);
     trump_delay_.Stop();
     trump_delay_ = StartRoutine(ShowTrumpPanelSoon());
 }

@@ -28,8 +28,9 @@ public:
     void HideThinkButton() { bid_panel_.Hide(); }
     void ClearThinkButton();
 
-    // After a moment, so that the finger that has just bid does not name a trump.
-    void ShowTrumpButtonPanel();
+    // After a moment, so that the finger that has just bid does not name a trump. With `all_passed` it
+    // says why a player who passed is asked.
+    void ShowTrumpButtonPanel(bool all_passed = false);
     void HideTrumpButtonPanel();
     void ShowKingPanel() { king_panel_.Show(); }
     void HideKingPanel() { king_panel_.Hide(); }

@@ -8,6 +8,7 @@ TableCanvas {
     property int seats: 4
     property bool everyoneBids: false
     property bool online: false  // The chat takes the place of the trick history.
+    property bool allPassed: false
     property int awaited: -1  // The position, counted from 0, whose card the player is to tap.
 
     component SideSeat: Seat {
@@ -58,7 +59,7 @@ TableCanvas {
 
     BidPrompt { id: bids; title: hud.everyoneBids ? "Kaç El Alırsınız?" : "İhale Sırası Sizde" }
     KingPrompt {}
-    TrumpPrompt {}
+    TrumpPrompt { title: hud.allPassed ? "Herkes Pas Dedi, Kozu Siz Seçin" : "Kozu Seçin" }
     Prompt {
         id: exchange
         title: "Gömülecek 4 Kartı Seçin"

@@ -5,8 +5,6 @@ import Koz
 Prompt {
     id: prompt
 
-    title: "Kozu Seçin"
-
     Row {
         objectName: "TrumpButtonPanel"
         visible: false
