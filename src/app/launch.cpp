@@ -49,6 +49,9 @@ Config ReadConfig(const QCommandLineParser& parser) {
     if (server.host().isEmpty() || (server.scheme() != "http" && server.scheme() != "https")) {
         Refuse("the server's address must start with http:// or https://");
     }
+    const QString certificate = config.Text("server/certificate");
+    if (!certificate.isEmpty() && !QFile(certificate).open(QFile::ReadOnly))
+        Refuse("cannot read " + certificate);
     return config;
 }
 

@@ -42,6 +42,9 @@ public:
         QObject::connect(socket_, &QWebSocket::disconnected, &receiver_, [this] { OnClosed(); });
         QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &receiver_,
                          [this] { OnClosed(); });
+        QObject::connect(socket_, &QWebSocket::sslErrors, &receiver_, [url](const QList<QSslError>& errors) {
+            qWarning() << "Not trusting" << url.host() << errors.value(0).errorString();
+        });
         if (tls) socket_->setSslConfiguration(*tls);
         socket_->setMaxAllowedIncomingMessageSize(kMaxIncomingFrameBytes);
         url.setScheme(IsTls(url) ? "wss" : "ws");

@@ -38,7 +38,7 @@ TEST(ServerCommandLine, EachFailureToStartIsOneClearLine) {
         {with_free_port("--config", file("tls", "tls.certificate = /nowhere\ntls.key = /nowhere")), 1,
          "certificate"},
         {with_free_port("--database", ""), 1, "database"},
-        {with_free_port("--database", "postgresql://koz:hunter2@127.0.0.1:1/koz"), 1, "database"},
+        {with_free_port("--database", "postgresql://koz:hunter2@127.0.0.1:1/koz"), 1, "Connection refused"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.arguments.back());

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "process/server_process.h"
 #include "server/accounts/secrets.h"
 #include "server/backend.h"
 
@@ -16,13 +17,11 @@ namespace koz::server {
 class WebFixture : public testing::Test {
 protected:
     WebFixture() {
-        std::filesystem::create_directories(folder);
         config.data = folder;
         config.database = Config::kInMemory;
         config.hash_kb = 8;
         config.hash_passes = 1;
     }
-    ~WebFixture() override { std::filesystem::remove_all(folder); }
 
     // Starts the backend with `config`, or starts it again.
     void Start() { backend.emplace(config, clock, executor.ForEverything()); }
@@ -54,7 +53,8 @@ protected:
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("koz-" + RandomToken());
+    const TemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.Path();
     Config config;
     ManualClock clock;
     ManualExecutor executor;

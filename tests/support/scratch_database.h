@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
-
+#include "process/server_process.h"
 #include "server/sql/sql.h"
 
 namespace koz {
@@ -20,8 +19,7 @@ class OnEachEngine : public testing::TestWithParam<SqlEngine> {
 protected:
     void SetUp() override {
         if (GetParam() == SqlEngine::Sqlite) {
-            std::filesystem::create_directory(folder_);
-            location_ = folder_ / "koz.sqlite";
+            location_ = folder_.Path() / "koz.sqlite";
         } else if (postgres_) {
             server::Sql(postgres_).Execute("CREATE DATABASE " + name_);
             location_ = postgres_ + ("&dbname=" + name_);
@@ -31,7 +29,6 @@ protected:
     }
 
     ~OnEachEngine() override {
-        std::filesystem::remove_all(folder_);
         if (GetParam() == SqlEngine::Postgres && postgres_) {
             server::Sql(postgres_).Execute("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
         }
@@ -42,7 +39,7 @@ protected:
 private:
     const char* postgres_ = std::getenv("KOZ_TEST_POSTGRES");
     const std::string name_ = "koz_test_" + std::to_string(getpid());
-    const std::filesystem::path folder_ = std::filesystem::temp_directory_path() / name_;
+    const TemporaryFolder folder_;
     std::string location_;
 };
 

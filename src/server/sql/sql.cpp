@@ -37,6 +37,16 @@ std::string FirstLine(const soci::soci_error& error) {
     return message.substr(0, message.find('\n'));
 }
 
+// The cause alone. PostgreSQL puts the host before it, and there a badly escaped password may end up.
+std::string WhyNotOpened(const soci::soci_error& error) {
+    constexpr std::string_view kLead = " failed: ";
+    const std::string message = error.get_error_message();
+    const std::size_t lead = message.find(kLead);
+    if (lead == message.npos) return FirstLine(error);
+    const std::size_t cause = lead + kLead.size();
+    return message.substr(cause, message.find('\n', cause) - cause);
+}
+
 // Without a limit, a host that takes the connection and says nothing is waited for without end.
 std::string WithConnectTimeout(const std::string& url) {
     if (url.find("connect_timeout=") != url.npos) return url;
@@ -135,7 +145,7 @@ Sql::Connection& Sql::Open() {
         }
         connection_ = std::move(fresh);
     } catch (const soci::soci_error& error) {
-        throw SqlError("the database cannot be opened: " + FirstLine(error));
+        throw SqlError("the database cannot be opened: " + WhyNotOpened(error));
     }
     return *connection_;
 }
