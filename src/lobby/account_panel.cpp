@@ -110,7 +110,7 @@ void AccountPanel::ShowLoginState() {
     menu_.ShowLoginMenu();
     menu_.EnableLoginButton();
     Greet(kPleaseSignIn);
-    root_.Get("UserPhoto").SetSprite("avatars/empty");
+    root_.Get("UserPhoto").SetSprite(kEmptyAvatar);
     menu_.SetMainCoinText(0);
 }
 

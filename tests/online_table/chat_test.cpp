@@ -1,0 +1,126 @@
+#include "panels_fixture.h"
+
+namespace koz {
+namespace {
+
+using Chat = WaitingTable;
+using PlayerCard = WaitingTable;
+
+QString Placeholder(const Player& phone) {
+    return phone.Find("CustomMessageInput")->Read("placeholderText").toString();
+}
+
+TEST_F(Chat, ShowsTypedTextLiterallyAtTheSendersSeatAndThenPauses) {
+    Player& elif = Arrive(LoginProvider::Google);
+    Player& guest = Arrive();
+    ASSERT_OK(Sit({&elif, &guest}));
+
+    ASSERT_OK(Tap(elif, {"ChatBoxButton"}));
+    ASSERT_OK(elif.Type("CustomMessageInput", "   "));
+    ASSERT_OK(Tap(elif, {"CustomMessageSend"}));
+    EXPECT_TRUE(elif.Shown("ChatBox"));
+    EXPECT_FALSE(guest.Shown("ChatUser4"));
+
+    const QString typed = "<size=90>koz</size> <b>&amp;";
+    ASSERT_OK(elif.Type("CustomMessageInput", typed));
+    elif.Key(Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(elif.Shown("ChatBox"));
+    EXPECT_EQ(elif.Text("ChatUser1"), typed);
+    EXPECT_TRUE(guest.Shown("ChatUser4"));
+    EXPECT_EQ(guest.Text("ChatUser4"), typed);
+
+    elif.Wait(5);
+    EXPECT_FALSE(guest.Shown("ChatUser4"));
+    EXPECT_FALSE(elif.Tap("ChatBoxButton"));
+    elif.Wait(1.5);
+    EXPECT_TRUE(elif.Tap("ChatBoxButton"));
+}
+
+TEST_F(Chat, LeavesOnlyThePhrasesToGuestsAndToRoomsWithoutChat) {
+    Player& ayse = Arrive(LoginProvider::Facebook);
+    Player& guest = Arrive();
+    ASSERT_OK(Sit({&ayse, &guest}));
+
+    ASSERT_OK(Tap(guest, {"ChatBoxButton"}));
+    EXPECT_FALSE(guest.Type("CustomMessageInput", "selam"));
+    EXPECT_EQ(Placeholder(guest), "Misafire Kapalı");
+    // The second tap lands on the box as it slides out.
+    ASSERT_OK(guest.Tap("PreparedMessage1"));
+    ASSERT_OK(Tap(guest, {"PreparedMessage3"}));
+    EXPECT_EQ(ayse.Text("ChatUser2"), "Merhaba!");
+
+    ASSERT_OK(Tap(ayse, {"ChatBoxButton"}));
+    EXPECT_TRUE(ayse.Type("CustomMessageInput", "selam"));
+    SessionOf(ayse).Rooms.SetRoomProperties({{room_key::Chat, 1}});
+    ASSERT_OK(Tap(ayse, {"ChatBoxClose", "ChatBoxButton"}));
+    EXPECT_FALSE(ayse.Type("CustomMessageInput", "selam"));
+    EXPECT_EQ(Placeholder(ayse), "Chat Kapalıdır");
+}
+
+TEST_F(PlayerCard, OpensOverPeopleOnlyAndReportsThemOnce) {
+    Player& guest = Arrive();
+    Player& elif = Arrive(LoginProvider::Google);
+    ASSERT_OK(Sit({&guest, &elif}));
+
+    ASSERT_OK(Tap(guest, {"SeatButton3"}));
+    EXPECT_FALSE(guest.Shown("UserInfoMenu"));
+    ASSERT_OK(Tap(guest, {"SeatButton1"}));
+    EXPECT_FALSE(guest.Tap("BlockUserButton"));
+
+    ASSERT_OK(Tap(guest, {"UserInfoClose", "SeatButton2"}));
+    EXPECT_EQ(guest.Text("UserInfoName"), SessionOf(elif).Me().nickname);
+    EXPECT_EQ(guest.Text("UserInfoMenuScore"), elif.Text("CoinText1"));
+    EXPECT_FALSE(PictureOf(guest, "UserIconInfo").photo.isNull());
+    ASSERT_OK(Tap(guest, {"ReportUserButton"}));
+    EXPECT_EQ(guest.Text("UserInfoConfirmMessage"), "Şikayet Edildi!");
+    guest.Wait(1.5);
+    EXPECT_FALSE(guest.Shown("UserInfoMenu"));
+
+    ASSERT_OK(Tap(guest, {"SeatButton2"}));
+    EXPECT_TRUE(guest.Shown("ReportUserButton"));
+    EXPECT_FALSE(guest.Tap("ReportUserButton"));
+}
+
+TEST_F(PlayerCard, BlocksBothWaysUntilThePlayerLeaves) {
+    Player& owner = Arrive();
+    Player& other = Arrive();
+    ASSERT_OK(Sit({&owner, &other}));
+
+    ASSERT_OK(Tap(owner, {"SeatButton2", "BlockUserButton"}));
+    EXPECT_TRUE(owner.Shown("PassiveColorPanel2"));
+    EXPECT_TRUE(other.Shown("PassiveColorPanel4"));
+    EXPECT_EQ(other.Text("ChatUser4"), "Misafir.2 sizi engelledim!");
+
+    owner.Wait(5);
+    ASSERT_OK(Tap(owner, {"SeatButton2", "BlockUserButton"}));
+    EXPECT_FALSE(owner.Shown("UserInfoMenu"));
+    EXPECT_FALSE(other.Shown("ChatUser4"));
+
+    SessionOf(other).Exit.LeaveRoom();
+    Settle();
+    EXPECT_FALSE(owner.Shown("PassiveColorPanel2"));
+}
+
+TEST_F(PlayerCard, LetsOnlyTheOwnerRemoveAPlayerAndOnlyBeforeTheMatch) {
+    Player& owner = Arrive();
+    Player& second = Arrive();
+    Player& third = Arrive();
+    ASSERT_OK(Sit({&owner, &second, &third}));
+
+    ASSERT_OK(Tap(second, {"SeatButton2", "BanUserButton"}));
+    EXPECT_EQ(second.Text("StatusText"), "Sadece Oda Sahibi Oyuncu Çıkarabilir!");
+
+    ASSERT_OK(Tap(owner, {"SeatButton3", "BanUserButton"}));
+    EXPECT_EQ(owner.Text("UserInfoConfirmMessage"), "Atma İsteği Alındı");
+    EXPECT_TRUE(third.WaitScene(kLobbyScene));
+
+    SessionOf(second).Match.SetIamInGame();
+    owner.Wait(2);
+    ASSERT_OK(Tap(owner, {"SeatButton2", "BanUserButton"}));
+    EXPECT_EQ(owner.Text("StatusText"), "Oyun başladıktan sonra oyuncu atılamaz!");
+    EXPECT_NE(second.Scene(), kLobbyScene);
+}
+
+}  // namespace
+}  // namespace koz

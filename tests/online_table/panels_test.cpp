@@ -1,0 +1,110 @@
+#include "core/coin_text.h"
+#include "panels_fixture.h"
+#include "services/db_paths.h"
+
+namespace koz {
+namespace {
+
+using ReadyButton = WaitingTable;
+using ResendDialog = WaitingTable;
+
+TEST_F(ReadyButton, CountsDownAndRemovesOnlyThePlayerWhoDoesNotAnswer) {
+    Player& quick = Arrive();
+    Player& slow = Arrive();
+    ASSERT_OK(Sit({&quick, &slow}, &slow));
+    EXPECT_FALSE(quick.Shown("IsReadyButton"));
+    EXPECT_EQ(quick.Text("MessageText"), "Diğer Kullanıcılar Bekleniyor");
+
+    ASSERT_OK(slow.Tap("ShowScoreTableButton"));
+    const Object& button = *slow.Find("IsReadyButton");
+    for (const auto& [color, seconds] : {std::pair{"white", 11}, {"black", 10}, {"black", 4}, {"red", 3}}) {
+        const QString label = QString("Başla (<color=%1>%2</color>)").arg(color).arg(seconds);
+        ASSERT_TRUE(slow.WaitUntil([&] { return button.Text() == label; }, 7)) << seconds;
+        EXPECT_EQ(slow.Text("BoardTimerText"), QString::number(seconds));
+    }
+    ASSERT_TRUE(slow.WaitScene(kLobbyScene, 4));
+    Settle();
+    EXPECT_EQ(slow.Text("StatusText"), "Odadan Çıkarıldınız!");
+    EXPECT_EQ(quick.Scene(), "IhaleOnlineC");
+}
+
+TEST_F(ResendDialog, SendsTheAwardThatItWasShownFor) {
+    Player& phone = Arrive();
+    ASSERT_OK(Sit({&phone}));
+    const QString balance = db::Path(db::kUsers, GatewayOf(phone).MAuthKey, user_key::kCoin);
+    const qint64 before = phone.Statics().Coin;
+
+    phone.Component<ScoreResendDialog>()->ShowResendPanel({.newvalue = 400, .ShowCoin = true, .attempt = 7});
+    EXPECT_TRUE(phone.Text("ResendPointText").startsWith("400 Puanınızı gönderirken"));
+    ASSERT_OK(Tap(phone, {"ResendButton"}));
+    EXPECT_FALSE(phone.Shown("ResendPanel"));
+    EXPECT_EQ(world_.Server().Read(balance).toInteger(), before + 400);
+    EXPECT_EQ(phone.Statics().Coin, before + 400);
+    EXPECT_EQ(phone.Text("CoinText1"), AbbreviateNumber(static_cast<float>(before + 400)));
+}
+
+TEST(RunningTable, ShowsTheCountdownTheTurnsTimeAndTheFee) {
+    Party party;
+    ASSERT_OK(party.Seat({Variant::ThreeSeats, false}, 2));
+    Player& first = party[0].Phone;
+    Player& second = party[1].Phone;
+    party[0].Plays = party[1].Plays = false;
+    party.Run(1);
+    const int seconds = second.Text("CountDownText").toInt();
+    party.Run(3);
+    EXPECT_EQ(second.Text("CountDownText").toInt(), seconds - 3);
+
+    ASSERT_OK(party.RunUntil([&] { return party[0].HasTurn(); }));
+    party.Run(9);
+    EXPECT_FALSE(first.Shown("CountDownPanel"));
+    EXPECT_FALSE(first.Shown("IsReady1"));
+    EXPECT_NEAR(first.Find("User1Time")->Value(), 0.5, 0.05);
+    EXPECT_NEAR(second.Find("User3Time")->Value(), 0.5, 0.05);
+    EXPECT_EQ(second.Find("User1Time")->Value(), 0);
+    for (Player* phone : {&first, &second}) ASSERT_OK(phone->Tap("ShowScoreTableButton"));
+    EXPECT_EQ(first.Text("BoardTimerText"), "9");
+    EXPECT_EQ(second.Text("BoardTimerText"), "--");
+
+    party[0].Plays = party[1].Plays = true;
+    const qint64 coins = first.Statics().Coin;
+    ASSERT_OK(party.RunUntil([&] { return first.Shown("FloatingFee"); }));
+    EXPECT_EQ(first.Text("CoinText1/FloatingFee"), "-500");
+    party.Run(2);
+    EXPECT_FALSE(first.Shown("FloatingFee"));
+    EXPECT_EQ(first.Text("CoinText1"), AbbreviateNumber(static_cast<float>(coins - 500)));
+    EXPECT_EQ(first.Text("CoinText2"), second.Text("CoinText1"));
+}
+
+TEST(RunningTable, SilencesBiddingPartnersAndMovesBarAndBubbleToTheOpenHand) {
+    Party party;
+    ASSERT_OK(party.Seat({Variant::Partners, false}, 3));
+    Player& winner = party[0].Phone;
+    Player& partner = party[2].Phone;
+    party[0].Plays = false;
+    ASSERT_OK(party.RunUntil([&] { return partner.Text("CountDownText") == "3"; }));
+    party[2].Session()->Chat.PreaparedMessageSend("Bol şans!");
+    party.Run(9);
+    EXPECT_FALSE(partner.Tap("ChatBoxButton"));
+
+    party[0].Plays = true;
+    party[0].Hands.Bid = 13;
+    ASSERT_OK(party.RunUntil([&] { return winner.Find("SliderNew3")->Value() > 0; }));
+    party[0].Plays = false;
+    EXPECT_TRUE(winner.Shown("SliderNew3"));
+    EXPECT_FALSE(winner.Shown("User3Time"));
+
+    ASSERT_OK(partner.Tap("ChatBoxButton"));
+    party.Run(1);
+    ASSERT_OK(partner.Tap("PreparedMessage3"));
+    party.Run(1);
+    EXPECT_EQ(winner.Text("ChatUser3Partner"), "Tebrikler!");
+    EXPECT_TRUE(party[1].Phone.Shown("ChatUser2Partner"));
+
+    party[0].Plays = true;
+    ASSERT_OK(party.RunUntil([&] { return winner.Text("CurrentGame") == "2/7"; }, 300));
+    EXPECT_FALSE(winner.Shown("SliderNew3"));
+    EXPECT_TRUE(winner.Find("User3Time")->IsActive());
+}
+
+}  // namespace
+}  // namespace koz
