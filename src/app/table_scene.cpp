@@ -34,7 +34,7 @@ Object& ComposeTable(Engine& engine, Variant variant, bool online) {
                         {"cameraHalfHeight", engine.GetScreen().half_height}});
     engine
         .Instantiate("table/TableBoards.qml", nullptr,
-                     {{"seats", info.seats}, {"sides", variant == Variant::Partners}})
+                     {{"seats", info.seats}, {"sides", variant == Variant::Partners}, {"online", online}})
         .Add<ScaleIphoneStyleStatic>();
 
     Object& camera = engine.Create("Main Camera");

@@ -73,6 +73,7 @@ void TextManagerOnline::ClearTextOnline(const std::vector<int>& free_users) {
         ClearCoinText(position, kWaitingSeatCoinText);
         photos_.ShowDrawing(position, kEmptyAvatar);
     }
+    for (const SeatObjects& seat : seats_) seat.line->SetText({});
     ClearTrump();
 }
 

@@ -22,7 +22,9 @@ TEST_F(ReadyButton, CountsDownAndRemovesOnlyThePlayerWhoDoesNotAnswer) {
         ASSERT_TRUE(slow.WaitUntil([&] { return button.Text() == label; }, 7)) << seconds;
         EXPECT_EQ(slow.Text("BoardTimerText"), QString::number(seconds));
     }
-    ASSERT_TRUE(slow.WaitScene(kLobbyScene, 4));
+    slow.Wait(3.1);
+    EXPECT_EQ(slow.Text("StatusText"), "Odadan Çıkarıldınız");
+    ASSERT_TRUE(slow.WaitScene(kLobbyScene));
     Settle();
     EXPECT_EQ(slow.Text("StatusText"), "Odadan Çıkarıldınız!");
     EXPECT_EQ(quick.Scene(), "IhaleOnlineC");

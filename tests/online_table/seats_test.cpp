@@ -24,7 +24,7 @@ TEST_F(Seats, ShowEachPlayerFromTheViewersSide) {
     ASSERT_OK(Sit({&ayse, &elif, &guest}, &guest));
 
     // The guest holds the third seat, so the free one is on the right.
-    EXPECT_EQ(guest.Text("User1T"), "Misafir.1");
+    EXPECT_EQ(guest.Text("User1T"), SessionOf(guest).Me().nickname);
     EXPECT_EQ(guest.Text("CoinText1"), AbbreviateNumber(static_cast<float>(guest.Statics().Coin)));
     EXPECT_EQ(guest.Text("User2T"), "Bekleniyor");
     EXPECT_EQ(guest.Text("CoinText2"), "5.00K");

@@ -4,9 +4,9 @@ import Koz
 // The seconds left to act, beside the close button of the score board, which is its parent.
 Label {
     objectName: "BoardTimerText"
-    x: parent ? (parent.width - parent.panelWidth) / 2 + 16 : 0
+    x: parent ? (parent.width - parent.panelWidth) / 2 + 12 : 0
     y: parent ? parent.panelBottom - height - 22 : 0
-    width: 68
+    width: 62
     height: 36
     leftPadding: 26
     horizontalAlignment: Text.AlignHCenter

@@ -19,7 +19,7 @@ Item {
 
     Plate {
         x: bubble.side === "left" ? -width - bubble.tail : bubble.beside ? bubble.tail : -width / 2
-        y: bubble.side === "up" ? -height - bubble.tail : bubble.beside ? Math.min(-17, 17 - height) : bubble.tail
+        y: bubble.side === "up" ? -height - bubble.tail : bubble.beside ? -17 : bubble.tail
         width: Math.max(42, words.contentWidth + 20)
         height: Math.max(34, words.height + 14)
         radius: Theme.radius

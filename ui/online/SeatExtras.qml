@@ -74,7 +74,7 @@ Item {
         y: extras.height - (extras.upright ? 4 : 5)
         width: extras.upright ? 50 : 68
     }
-    TurnBar { objectName: extras.own ? "" : "SliderNew" + extras.number; visible: false; x: 10; y: extras.height - 2; width: extras.width - 20 }
+    TurnBar { objectName: extras.own ? "" : "SliderNew" + extras.number; visible: false; x: 10; y: extras.upright ? extras.height - 2 : 0; width: extras.width - 20; height: 4 }
     Badge {
         objectName: "IsReady" + extras.number
         x: extras.avatar.x + extras.avatar.width - 16

@@ -8,6 +8,7 @@ TableCanvas {
     objectName: "OnlineTablePanels"
 
     ChatBox { lowerEdge: canvas.ownRow - 32 }
-    Item { width: canvas.width; height: canvas.height - canvas.bottomInset; Toast {} }
+    // The notice stops above the local seat, where it hides no card of the hand.
+    Item { width: canvas.width; height: canvas.ownRow - 14; Toast {} }
     PlayerMenu {}
 }

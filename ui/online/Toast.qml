@@ -6,7 +6,7 @@ Anchored {
     objectName: "UserNotifyPanel"
     anchor: Qt.point(0.5, 0)
     pivot: anchor
-    at: Qt.point(0, -260)
+    at: Qt.point(0, -640)
     width: words.contentWidth + 36
     height: words.height + 22
 

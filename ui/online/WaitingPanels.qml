@@ -33,7 +33,7 @@ Item {
             bold: true
         }
         Heading { visible: !message.visible; y: 18; size: Theme.large; text: "Hazır mısınız?" }
-        Button { id: ready; objectName: "IsReadyButton"; visible: false; x: 16; y: 56; width: parent.width - 32; height: 52; size: Theme.large; kind: "primary"; text: "Başla" }
+        Button { id: ready; objectName: "IsReadyButton"; visible: false; x: 16; y: 56; width: parent.width - 32; height: 52; size: 20; kind: "success"; captionStyle: Text.Outline; text: "Başla" }
     }
     Card {
         objectName: "CountDownPanel"

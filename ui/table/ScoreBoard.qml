@@ -8,10 +8,11 @@ Item {
     property int seats: 4
     property bool sides: false
     property int hands: 1
+    property real headroom: 96
 
     readonly property int line: 28
     readonly property real panelWidth: Math.min(360, width - 24)
-    readonly property real panelTop: Math.max(96, (height - parent.bottomInset - 400) / 2)
+    readonly property real panelTop: Math.max(headroom, (height - parent.bottomInset - 400) / 2)
     readonly property real panelBottom: Math.min(panelTop + 452, height - parent.bottomInset - 12)
     readonly property real numbersWidth: 26
     readonly property real columnWidth: (list.width - numbersWidth) / (sides ? 2 : seats)
