@@ -110,6 +110,9 @@ TEST_F(FriendsPanelTest, SaysWhenAListIsEmptyAndRefusesAGuest) {
     EXPECT_EQ(ayse.Text("LoadingFriendPanel"), "Bekleyen Arkadaşlık İsteği Yok!");
     ASSERT_OK(Tap(ayse, {"TotalNewRequestButton"}));
     EXPECT_EQ(ayse.Text("LoadingFriendPanel"), "Hiç Arkadaş Bulunamadı!");
+    ayse.TapAt({500, 500});
+    ayse.Wait(1.2);
+    EXPECT_FALSE(ayse.Shown("FriendListBox")) << "a tap beside the panel closes it";
 
     Player& guest = Arrive(LoginProvider::Guest);
     ASSERT_OK(Tap(guest, {"ShowMyFriends"}));
@@ -121,7 +124,7 @@ TEST_F(FriendsPanelTest, RequestsAreCountedTintedOnceAndAnswered) {
     StoreOldRequest("a", {{"name", "<color=red>Ali"}});
     StoreOldRequest("b", {{"lkey", ""}});
     StoreOldRequest("c", {{"coin", "many"}});
-    StoreOldRequest("d");
+    StoreOldRequest("d", {{"IMG", "900000000000003"}});
     EXPECT_THAT(WatchPopUps(ayse, 1), IsEmpty());
     EXPECT_EQ(ayse.Text("HasNewFriends"), "4");
 
@@ -129,6 +132,9 @@ TEST_F(FriendsPanelTest, RequestsAreCountedTintedOnceAndAnswered) {
     ASSERT_OK(Tap(ayse, {"ShowMyFriends"}));
     EXPECT_THAT(Rows(ayse, "FriendRequestList"), ElementsAre("<color=red>Ali 12.345", "d 12.345"));
     EXPECT_EQ(ayse.Find("FriendRequestPrefab")->Color(), tint);
+    EXPECT_EQ(ayse.Find("FriendBoxPicture")->GetSprite().name, kEmptyAvatar);
+    EXPECT_NE(ayse.Find("FriendRequestList")->Children().back()->Get("FriendBoxPicture").GetSprite().name,
+              kEmptyAvatar);
     EXPECT_FALSE(ayse.Shown("HasNewFriends"));
     ASSERT_OK(Tap(ayse, {"FriendListBoxClose", "ShowMyFriends"}));
     EXPECT_NE(ayse.Find("FriendRequestPrefab")->Color(), tint);

@@ -20,8 +20,17 @@ UiCanvas {
         width: 250
         height: canvas.height - canvas.bottomInset
 
-        // Dims the scene as the drawer comes in.
-        Rectangle { x: -box.x; width: canvas.width; height: canvas.height; color: Theme.scrim; opacity: 1 + box.at.x / box.width }
+        // Dims the scene as the drawer comes in. A tap on it is a tap on the close button.
+        Rectangle {
+            id: scrim
+            x: -box.x
+            width: canvas.width
+            height: canvas.height
+            color: Theme.scrim
+            opacity: 1 + box.at.x / box.width
+
+            Blocker { visible: scrim.opacity > 0.5; onClicked: close.clicked() }
+        }
         // Reaches past the screen's edge, since the slide overshoots.
         Panel { anchors { fill: parent; leftMargin: -60; topMargin: 8; bottomMargin: 6 } color: Qt.alpha(Theme.panel, 1) }
 
@@ -30,7 +39,7 @@ UiCanvas {
 
         Column {
             objectName: "FriendListBoxResult"
-            x: 13
+            x: 14
             y: close.y + close.height + 6
             width: box.width - x - 12
             spacing: 6
