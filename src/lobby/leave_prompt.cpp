@@ -125,7 +125,9 @@ void LeavePrompt::Leave(const QString& status) {
     menu_.Server.Exit.LeaveRoom();
 }
 
-int LeavePrompt::HighBid() const { return menu_.GetComponent<GameControllerOnline>()->HighBid.GetHasBigThinkC(); }
+int LeavePrompt::HighBid() const {
+    return menu_.GetComponent<GameControllerOnline>()->HighBid.GetHasBigThinkC();
+}
 
 LeavePenalty LeavePrompt::Penalty() const {
     return LeavePenalty::For(menu_.Statics.Coin, HighBid(), menu_.Server.Coins.GetPenaltyControlMe());

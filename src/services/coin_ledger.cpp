@@ -166,10 +166,10 @@ void CoinLedger::RemoveCoin(const MatchCoins& coins, bool show_coin) {
               .roomname = room,
               .push_id = entry.Key()});
     const QJsonObject values{{"val", QString::number(coins.Value)},
-                          {"room", room},
-                          {"proc", coins.Proccess},
-                          {"gmc", coins.GameCount},
-                          {"lastscore", qint64{gateway_.Statics().Coin}}};
+                             {"room", room},
+                             {"proc", coins.Proccess},
+                             {"gmc", coins.GameCount},
+                             {"lastscore", qint64{gateway_.Statics().Coin}}};
     gateway_.StartRoutine(WriteLog(entry, values, gateway_.MAuthKey));
 }
 
