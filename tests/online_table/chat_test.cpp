@@ -113,13 +113,13 @@ TEST_F(PlayerCard, LetsOnlyTheOwnerRemoveAPlayerAndOnlyBeforeTheMatch) {
 
     ASSERT_OK(Tap(owner, {"SeatButton3", "BanUserButton"}));
     EXPECT_EQ(owner.Text("UserInfoConfirmMessage"), "Atma İsteği Alındı");
-    EXPECT_TRUE(third.WaitScene(kLobbyScene));
+    EXPECT_TRUE(third.WaitScene(scene::Lobby));
 
     SessionOf(second).Match.SetIamInGame();
     owner.Wait(2);
     ASSERT_OK(Tap(owner, {"SeatButton2", "BanUserButton"}));
     EXPECT_EQ(owner.Text("StatusText"), "Oyun başladıktan sonra oyuncu atılamaz!");
-    EXPECT_NE(second.Scene(), kLobbyScene);
+    EXPECT_NE(second.Scene(), scene::Lobby);
 }
 
 }  // namespace

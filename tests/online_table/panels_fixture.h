@@ -7,6 +7,7 @@
 #include "services/gateway.h"
 #include "session/my_server.h"
 #include "support/expect.h"
+#include "table/scene_names.h"
 
 namespace koz {
 

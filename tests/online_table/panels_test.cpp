@@ -24,7 +24,7 @@ TEST_F(ReadyButton, CountsDownAndRemovesOnlyThePlayerWhoDoesNotAnswer) {
     }
     slow.Wait(3.1);
     EXPECT_EQ(slow.Text("StatusText"), "Odadan Çıkarıldınız");
-    ASSERT_TRUE(slow.WaitScene(kLobbyScene));
+    ASSERT_TRUE(slow.WaitScene(scene::Lobby));
     Settle();
     EXPECT_EQ(slow.Text("StatusText"), "Odadan Çıkarıldınız!");
     EXPECT_EQ(quick.Scene(), "IhaleOnlineC");
