@@ -33,10 +33,10 @@ class DeletionPass {
 public:
     explicit DeletionPass(Job& job) : job_(job), root_(job.Db.Root()) {}
 
-    Routine Run();
+    Routine UpdateTimeAndRun();
 
 private:
-    Routine UpdateTime();
+    Routine Run();
     Routine Serve(Snapshot entry);
     Routine DeleteUserId(Request request);
     Routine Anonymise(Request request, QJsonValue last_login);
@@ -49,9 +49,17 @@ private:
     std::vector<Snapshot> top_places_;
 };
 
+// If only the write fails, an earlier time is read, and that can only make a request wait longer.
+Routine DeletionPass::UpdateTimeAndRun() {
+    const DatabaseReference node = job_.Db.Reference(kServerTime);
+    co_await node.SetValue(Database::ServerTimestamp());
+    const Result<Snapshot> time = co_await node.GetValue();
+    if (job_.Failed(time, "Hata=>")) co_return;
+    server_time_ = time.value.Integer().value_or(0);
+    co_await Run();
+}
+
 Routine DeletionPass::Run() {
-    co_await UpdateTime();
-    if (job_.FirstFailure()) co_return;
     const Task<Snapshot> top_read = root_.Child(db::kWorldTop).GetValue();
     const Result<Snapshot> entries =
         co_await root_.Child(db::kDeletions).LimitToFirst(kRequestsPerPass).GetValue();
@@ -62,14 +70,6 @@ Routine DeletionPass::Run() {
     std::vector<Routine> decisions;
     for (const Snapshot& entry : entries.value.Children()) decisions.push_back(Serve(entry));
     co_await job_.Together(std::move(decisions));
-}
-
-// If only the write fails, an earlier time is read, and that can only make a request wait longer.
-Routine DeletionPass::UpdateTime() {
-    const DatabaseReference node = job_.Db.Reference(kServerTime);
-    co_await node.SetValue(Database::ServerTimestamp());
-    const Result<Snapshot> time = co_await node.GetValue();
-    if (!job_.Failed(time, "Hata=>")) server_time_ = time.value.Integer().value_or(0);
 }
 
 Routine DeletionPass::Serve(Snapshot entry) {
@@ -162,7 +162,7 @@ Routine DeletionPass::Drop(QStringList requests, QString note) {
 
 Routine DeleteUser(Job& job) {
     DeletionPass pass(job);
-    co_await pass.Run();
+    co_await pass.UpdateTimeAndRun();
 }
 
 }  // namespace koz

@@ -68,7 +68,13 @@ public:
 
     int Page() const { return stored_.GetInt(source_.page_setting, 1); }
     void TurnPage() { stored_.SetInt(source_.page_setting, Page() + 1); }
-    void Log(const QString& text) const { job_.Log(text + "=>" + QString::number(Page())); }
+    QString WithPage(const QString& text) const { return text + "=>" + QString::number(Page()); }
+
+    bool GoesOn() const { return !ended_ && !job_.FirstFailure(); }
+    void End(const QString& note) {
+        job_.Log(note);
+        ended_ = true;
+    }
 
     Task<QString> Fetch() const {
         return job_.Services.Http.GetText(job_.Services.Settings.server + "/cron/" + source_.endpoint +
@@ -82,7 +88,7 @@ public:
         if (!entries.isArray()) co_return job_.Fail("json null");
         const QJsonObject update = UpdateOf(entries.toArray());
         while (true) {
-            Log("deniyor");
+            job_.Log(WithPage("deniyor"));
             const Result<> written = co_await job_.Db.Root().UpdateChildren(update);
             if (written.Ok()) co_return;
             const QString& code = written.failure->code;
@@ -112,44 +118,49 @@ private:
     const Source& source_;
     StoredSettings& stored_;
     const std::optional<QString> code_;
+    bool ended_ = false;
 };
+
+// The web service answers a page beyond its last with nothing.
+Routine UserImportCre(Job& job, Pager& pager) {
+    const Result<QString> answer = co_await pager.Fetch();
+    if (!answer.Ok()) {
+        job.Log("error_var " + answer.failure->message);
+        co_await Seconds(kRetryPause);
+        co_return;
+    }
+    const QString reply = answer.value.trimmed();
+    job.Log(pager.WithPage(reply));
+    if (reply.isEmpty()) co_return pager.End(pager.WithPage("hata_durdu"));
+    if (reply != kNoUsers) co_await pager.Write(reply);
+    if (job.FirstFailure()) co_return;
+    if (pager.Page() > kLastUserPage) co_return pager.End(pager.WithPage("bitti"));
+    pager.TurnPage();
+}
+
+Routine WorldImportCre(Job& job, Pager& pager) {
+    job.Log(QString::number(pager.Page()));
+    const Result<QString> answer = co_await pager.Fetch();
+    if (job.Failed(answer, "big_error")) co_return;
+    const QString reply = answer.value.trimmed();
+    if (reply.isEmpty()) co_return pager.End("hata");
+    job.Log(reply);
+    co_await pager.Write(reply);
+    if (job.FirstFailure()) co_return;
+    if (pager.Page() == kLastRankingPage) co_return pager.End("bitti");
+    pager.TurnPage();
+}
 
 }  // namespace
 
-// The web service answers a page beyond its last with nothing.
 Routine Import(Job& job) {
     Pager pager(job, kOldUsers);
-    while (!job.FirstFailure()) {
-        const Result<QString> answer = co_await pager.Fetch();
-        if (!answer.Ok()) {
-            job.Log("error_var " + answer.failure->message);
-            co_await Seconds(kRetryPause);
-            continue;
-        }
-        const QString reply = answer.value.trimmed();
-        pager.Log(reply);
-        if (reply.isEmpty()) co_return pager.Log("hata_durdu");
-        if (reply != kNoUsers) co_await pager.Write(reply);
-        if (job.FirstFailure()) co_return;
-        if (pager.Page() > kLastUserPage) co_return pager.Log("bitti");
-        pager.TurnPage();
-    }
+    while (pager.GoesOn()) co_await UserImportCre(job, pager);
 }
 
 Routine ImportWorldRanking(Job& job) {
     Pager pager(job, kOldRanking);
-    while (!job.FirstFailure()) {
-        job.Log(QString::number(pager.Page()));
-        const Result<QString> answer = co_await pager.Fetch();
-        if (job.Failed(answer, "big_error")) co_return;
-        const QString reply = answer.value.trimmed();
-        if (reply.isEmpty()) co_return job.Log("hata");
-        job.Log(reply);
-        co_await pager.Write(reply);
-        if (job.FirstFailure()) co_return;
-        if (pager.Page() == kLastRankingPage) co_return job.Log("bitti");
-        pager.TurnPage();
-    }
+    while (pager.GoesOn()) co_await WorldImportCre(job, pager);
 }
 
 Routine SetVersionBlock(Job& job) {

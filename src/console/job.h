@@ -55,7 +55,8 @@ private:
 
 // The update that removes these paths.
 QJsonObject RemovalOf(const QStringList& paths);
-// A guest's balance has no negated copy, which keeps guests out of the ranking.
+// Whether a repair also writes the negated balance. Only a record with the guests' stand-in for a Facebook id
+// goes without; the ranking rebuild takes it from the other guests again.
 bool MirrorsCoins(const Snapshot& user);
 
 }  // namespace koz

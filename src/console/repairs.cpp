@@ -12,7 +12,7 @@ constexpr qint64 kLowestRaised = -999'999'999'999;
 constexpr qint64 kHighestRaised = 499;
 constexpr qint64 kRaisedBalance = 2000;
 constexpr int kRaisedPerRun = 2500;
-constexpr int kRated = 1;
+constexpr int kSoughtRate = 1;
 constexpr int kRatersShown = 500;
 constexpr int kEntriesShown = 60;
 
@@ -49,7 +49,7 @@ Routine GetBigValUsers(Job& job) {
 Routine ChechRakte(Job& job) {
     job.Log("basladi");
     const Result<Snapshot> raters =
-        co_await UsersBy(job, user_key::kRate).EqualTo(kRated).LimitToFirst(kRatersShown).GetValue();
+        co_await UsersBy(job, user_key::kRate).EqualTo(kSoughtRate).LimitToFirst(kRatersShown).GetValue();
     if (job.Failed(raters, "faul oldu")) co_return;
     job.Log(QString::number(raters.value.ChildrenCount()));
     job.Log(raters.value.RawJson());

@@ -9,7 +9,7 @@ class Job;
 
 // These only read, and log what they find.
 Routine GetBigValUsers(Job& job);  // The first implausibly rich account.
-Routine ChechRakte(Job& job);      // Accounts that have rated the game.
+Routine ChechRakte(Job& job);      // Accounts whose rating state is 1.
 Routine ShowUser(Job& job);
 Routine ShowFriends(Job& job);
 Routine ShowUserScoreLog(Job& job);

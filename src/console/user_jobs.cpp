@@ -20,8 +20,8 @@ QJsonObject GuestNames(const QString& number) {
     return {{user_key::kName, name}, {user_key::kShortName, SplitPlayerName(name)}};
 }
 
-Routine UpdateUser(Job& job, QString user_id, QJsonObject fields) {
-    job.Failed(co_await job.Db.Reference(db::kUsers).Child(user_id).UpdateChildren(fields), user_id);
+Task<> UpdateUser(Job& job, const QString& user_id, const QJsonObject& fields) {
+    return job.Db.Reference(db::kUsers).Child(user_id).UpdateChildren(fields);
 }
 
 // The balance changes and the entry goes in one write, and only if nobody has touched either meanwhile.
@@ -86,7 +86,8 @@ Routine SetGuestName(Job& job) {
         if (number.isEmpty() || number == "0") {
             co_await GetMyGuestQueue(job, user.Key());
         } else {
-            co_await UpdateUser(job, user.Key(), GuestNames(number));
+            const Task<> naming = UpdateUser(job, user.Key(), GuestNames(number));
+            job.Failed(co_await naming, user.Key());
         }
     }
 }
@@ -97,8 +98,8 @@ Routine GetMyGuestQueue(Job& job, QString user_id) {
     if (job.Failed(number, "Hata Verdi")) co_return;
     QJsonObject fields = GuestNames(number.value.Text());
     fields.insert(user_key::kGuestId, number.value.Value());
-    co_await UpdateUser(job, user_id, fields);
-    job.Log("NewGuestId=>" + number.value.Text());
+    const Result<> named = co_await UpdateUser(job, user_id, fields);
+    if (!job.Failed(named, user_id)) job.Log("NewGuestId=>" + number.value.Text());
 }
 
 Routine RenumberGuest(Job& job) {

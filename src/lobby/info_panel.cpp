@@ -6,13 +6,6 @@
 #include "table/product_links.h"
 
 namespace koz {
-namespace {
-
-// Either keeps the rating dialog from opening again.
-constexpr int kRated = 7;
-constexpr int kNeverAsk = 2;
-
-}  // namespace
 
 InfoPanel::InfoPanel(MainMenuOnline& menu, Object& root) : menu_(menu), panel_(root.Get("InfoMenu")) {
     root.Get("InfoButton").OnClick(&menu, [this] { panel_.Show(); });
@@ -38,9 +31,11 @@ void InfoPanel::BindRating(Object& dialog) {
     for (Object* button : dialog.Buttons()) button->OnClick(&menu_, [&dialog] { dialog.Hide(); });
     dialog.Get("RateNowButton").OnClick(&menu_, [this] {
         OpenRatingPage(menu_.GetEngine());
-        menu_.Gateway.Users.SetRate(kRated);
+        menu_.Gateway.Users.SetRate(rate_state::kRated);
     });
-    dialog.Get("RateNeverButton").OnClick(&menu_, [this] { menu_.Gateway.Users.SetRate(kNeverAsk); });
+    dialog.Get("RateNeverButton").OnClick(&menu_, [this] {
+        menu_.Gateway.Users.SetRate(rate_state::kNever);
+    });
 }
 
 }  // namespace koz

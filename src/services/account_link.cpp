@@ -10,6 +10,8 @@
 namespace koz {
 namespace {
 
+constexpr Progress kLinking{150, 3, "İlişkilendiriliyor", BarTag::Merge};
+
 const char* IdOf(LoginProvider provider) {
     switch (provider) {
         case LoginProvider::Facebook: return provider_id::kFacebook;
@@ -50,7 +52,7 @@ void AccountLink::MergeAccount(const MyLoginParams& login) {
 }
 
 Routine AccountLink::Link(MyLoginParams login) {
-    ShowProgress(gateway_, {150, 3, "İlişkilendiriliyor", BarTag::Merge});
+    ShowProgress(gateway_, kLinking);
     const Task<Account> link = gateway_.Auth().Link(CredentialOf(gateway_, login));
     const Result<Account> linked = co_await link;
     if (linked.IsCanceled()) co_return gateway_.ShowStatus("Başarısız!");

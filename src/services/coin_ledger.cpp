@@ -38,28 +38,36 @@ void CoinLedger::SetScore(CoinChange change) {
 }
 
 Routine CoinLedger::Send(CoinChange change) {
-    CrashLog& crumbs = gateway_.GetPlatform().Crashes;
-    for (;; ++change.attempt, change.CustomResend = false) {
-        crumbs.Breadcrumb("scor");
-        const auto seen = std::make_shared<Try>();
-        seen->guest = gateway_.myisguest;
-        const QString session = gateway_.Auth().SessionToken();
-        const Result<Snapshot> balance = co_await Transact(change, seen);
-        crumbs.Breadcrumb("c");
+    Breadcrumb("scor");
+    const auto seen = std::make_shared<Try>();
+    seen->guest = gateway_.myisguest;
+    const QString session = gateway_.Auth().SessionToken();
+    const Result<Snapshot> balance = co_await Transact(change, seen);
+    Breadcrumb("c");
 
-        if (balance.Ok()) co_return Confirm(change, *seen, balance.value);
-        if (!change.push_id.isEmpty() && WasCutOff(*balance.failure, session)) {
-            co_await AwaitUser(change.user);
-            continue;
-        }
-        if (change.attempt >= kLastAttempt) co_return GiveUp(change, *seen, *balance.failure);
-        if (change.newvalue <= 0) co_return;
-        crumbs.Breadcrumb("b" + QString::number(change.attempt));
-        co_await Seconds(kRetrySeconds);
+    if (balance.Ok()) {
+        Confirm(change, *seen, balance.value);
+    } else if (change.IsLogged() && WasCutOff(*balance.failure, session)) {
+        co_await AwaitUser(change.user);
+        SetScore(change);
+    } else if (change.attempt >= kLastAttempt) {
+        GiveUp(change, *seen, *balance.failure);
+    } else if (change.newvalue > 0) {
+        co_await ReSendScore(change);
     }
 }
 
-// The database never saw it, or the player was between two sign-ins.
+Routine CoinLedger::ReSendScore(CoinChange change) {
+    Breadcrumb("b" + QString::number(change.attempt));
+    co_await Seconds(kRetrySeconds);
+    ++change.attempt;
+    change.CustomResend = false;
+    SetScore(change);
+}
+
+void CoinLedger::Breadcrumb(const QString& crumb) const { gateway_.GetPlatform().Crashes.Breadcrumb(crumb); }
+
+// The database gave no answer, or the player was between two sign-ins.
 bool CoinLedger::WasCutOff(const Failure& failure, const QString& session) const {
     return failure.code == database_error::kUnavailable || failure.code == database_error::kUnconfirmed ||
            session.isEmpty() || session != gateway_.Auth().SessionToken();
@@ -108,8 +116,7 @@ void CoinLedger::Confirm(const CoinChange& change, const Try& seen, const Snapsh
 
 void CoinLedger::Mirror(const CoinChange& change) const {
     if (change.HideProgress && !change.ShowCoin) return;
-    CrashLog& crumbs = gateway_.GetPlatform().Crashes;
-    crumbs.Breadcrumb(change.HideProgress ? "x" : "u");
+    Breadcrumb(change.HideProgress ? "x" : "u");
     if (change.HideProgress) gateway_.CloseModal();
     ShowChange(change.newvalue);
 }

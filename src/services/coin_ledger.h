@@ -25,6 +25,8 @@ struct CoinChange {
     // Filled in by the first try. However many tries reach the database, `user` is paid once.
     QString user{};
     QString once{};
+
+    bool IsLogged() const { return !push_id.isEmpty(); }
 };
 
 // What a match costs or pays, as the score log records it.
@@ -44,9 +46,10 @@ public:
 
     explicit CoinLedger(MyFireBaseAction& gateway) : gateway_(gateway) {}
 
-    // Adds to the balance by a transaction. A gain that fails is tried again; a charge is not.
+    // Adds to the balance by a transaction. A gain that fails gets seven tries; a charge gets one.
     void SetScore(CoinChange change);
-    // The same, with an entry in the score log. Both outlast a lost connection, so that they always agree.
+    // The same, with an entry in the score log. A lost connection must not part the two, so here a request
+    // without an answer has not failed: it waits for its player to be back, and uses up no try.
     // Without `show_coin` the local balance is the caller's job.
     void RemoveCoin(const MatchCoins& coins, bool show_coin);
     void CheckDayGiftPoint(const QString& date, const QString& user_id);
@@ -67,6 +70,8 @@ private:
     struct Try;
 
     Routine Send(CoinChange change);
+    Routine ReSendScore(CoinChange change);
+    void Breadcrumb(const QString& crumb) const;
     Routine WriteLog(DatabaseReference entry, QJsonObject values, QString user);
     bool WasCutOff(const Failure& failure, const QString& session) const;
     Routine AwaitUser(QString user);

@@ -12,8 +12,6 @@ namespace koz {
 namespace {
 
 constexpr auto kStartingCoins = "5000";
-constexpr int kNeverRate = 2;
-constexpr int kLastOpenRate = 6;
 constexpr int kSignInsBetweenRatePrompts = 5;
 
 bool IsFacebookId(const QString& id) {
@@ -95,7 +93,7 @@ QJsonObject UserRecord::ToDictionary(const MyLoginParams& login) const {
     if (login.IsNew) {
         record[user_key::kCoin] = kStartingCoins;
         record[user_key::kGuestId] = login.GuestId;
-        record[user_key::kRate] = 0;
+        record[user_key::kRate] = rate_state::kUnasked;
         record[user_key::kCreated] = Database::ServerTimestamp();
     }
     return record;
@@ -122,8 +120,8 @@ void UserRecord::OfferMerge(const Snapshot& record) const {
 }
 
 void UserRecord::OfferRating(const Snapshot& record) const {
-    const qint64 rate = record.Child(user_key::kRate).Integer().value_or(0);
-    if (rate < 0 || rate > kLastOpenRate || rate == kNeverRate) return;
+    const qint64 rate = record.Child(user_key::kRate).Integer().value_or(rate_state::kUnasked);
+    if (rate < rate_state::kUnasked || rate >= rate_state::kRated || rate == rate_state::kNever) return;
     StoredSettings& settings = gateway_.GetEngine().Settings();
     const double count = settings.GetFloat(account_setting::kPlayCount) + 1;
     settings.SetFloat(account_setting::kPlayCount, count);

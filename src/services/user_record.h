@@ -10,6 +10,13 @@ namespace koz {
 class MyFireBaseAction;
 class Snapshot;
 
+// What `user_key::kRate` holds. Either answer keeps the rate prompt from opening again.
+namespace rate_state {
+constexpr int kUnasked = 0;
+constexpr int kNever = 2;
+constexpr int kRated = 7;
+}  // namespace rate_state
+
 // The account's record, its presence and its end: the last step of a sign-in, log-out and deletion.
 class UserRecord {
 public:

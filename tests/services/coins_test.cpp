@@ -15,9 +15,8 @@ protected:
 
     // While true, the server refuses every coin change at once.
     void Refuse(bool refuse) { Device().Db.SetSessionToken(refuse ? "" : Gateway().Auth().SessionToken()); }
-    qsizetype Tries() const {
-        return Device().Crashes.Recent().count("log scor") - 1;
-    }  // Less the day's gift.
+    // Less the day's gift.
+    qsizetype Tries() const { return Device().Crashes.Recent().count("log scor") - 1; }
     MyWebSocket& Errands() const { return *player->Component<MyWebSocket>(); }
 };
 
@@ -100,6 +99,18 @@ TEST_F(CoinsTest, AMatchsChargeAndItsLogEntryWaitOutALostConnection) {
     player->Wait(4 * Database::kPatience, kCoarseFrame);
     EXPECT_EQ(StoredCoins(), 4500);
     EXPECT_EQ(OnlyEntry(Own("userscorelog"))["val"], "-500");
+}
+
+TEST_F(CoinsTest, WaitingForTheConnectionUsesUpNoneOfAnAwardsTries) {
+    const double cut = 8 * Database::kPatience;
+    player->GetNetwork().Cut(cut);
+    Gateway().Coins.RemoveCoin({900, "oda", 1, "GameWinnerSt1"}, true);
+    player->Wait(cut - Database::kPatience - 1, kCoarseFrame);
+    Refuse(true);
+    player->Wait(3 * Database::kPatience, kCoarseFrame);
+    EXPECT_EQ(StoredCoins(), 5000);
+    EXPECT_EQ(Device().Crashes.Recent().filter("log b").size(), 6);
+    EXPECT_EQ(OnlyEntry("errorlist/SenderErrorAuto")["attempt"], 6);
 }
 
 TEST_F(CoinsTest, ADamagedBalanceCountsAsZeroAndAMissingOneStaysMissing) {

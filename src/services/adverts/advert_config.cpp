@@ -11,6 +11,23 @@
 namespace koz {
 namespace {
 
+// What a key sets off when it names a network. The main network's banner also depends on the device.
+struct Choice {
+    const char* key;
+    AdvertSource source;
+    void (MyGoogleAds::*select)();
+};
+constexpr Choice kChoices[] = {
+    {"banner", AdvertSource::Social, &MyGoogleAds::ShowFacebookBanner},
+    {"banner", AdvertSource::Fallback, &MyGoogleAds::RequestUnityBanner},
+    {"popup", AdvertSource::Main, &MyGoogleAds::RequestAdmobPopup},
+    {"popup", AdvertSource::Social, &MyGoogleAds::ShowFacebookPopup},
+    {"popup", AdvertSource::Fallback, &MyGoogleAds::RequestUnityPopup},
+    {"adsmix_popup", AdvertSource::Fallback, &MyGoogleAds::RequestAdsMixUnityPopup},
+    {"rewarded", AdvertSource::Main, &MyGoogleAds::RequestAdmobRewarded},
+    {"rewarded", AdvertSource::Social, &MyGoogleAds::ShowFacebookRewarded},
+};
+
 template <class Number>
 std::optional<Number> NumberOf(const Snapshot& node) {
     const std::optional<qint64> number = node.Integer();
@@ -43,8 +60,10 @@ public:
         if (Text("b") == "1") flags_.ShowXtype = "1";
         ApplyGoogleSwitches();
         ApplySizes();
-        ChooseBanner();
-        ChooseFullScreenAdverts();
+        if (SourceOf("banner") == AdvertSource::Main) ChooseMainBanner();
+        for (const Choice& choice : kChoices) {
+            if (SourceOf(choice.key) == choice.source) (adverts_.*choice.select)();
+        }
         if (config_.HasChild("color")) adverts_.Area.ChangeBG(Text("color"));
         gateway_.XNexttime = NumberOf<int>(config_.Child("nextmin")).value_or(gateway_.XNexttime);
     }
@@ -52,14 +71,12 @@ public:
 private:
     QString Text(const char* key) const { return config_.Child(key).Text(); }
 
-    // Starts the fallback network when the key names it.
-    AdvertSource SourceOf(const char* key) {
+    AdvertSource SourceOf(const char* key) const {
         const QString name = Text(key);
         if (name == "google") return AdvertSource::Main;
         if (name == "facebook") return AdvertSource::Social;
-        if (!engine_.GetConfig().Matches("adverts/fallback_name", name)) return AdvertSource::None;
-        adverts_.UnityStart();
-        return AdvertSource::Fallback;
+        const bool fallback = engine_.GetConfig().Matches("adverts/fallback_name", name);
+        return fallback ? AdvertSource::Fallback : AdvertSource::None;
     }
 
     void ApplyGoogleSwitches() {
@@ -97,24 +114,13 @@ private:
         }
     }
 
-    void ChooseBanner() {
-        const AdvertSource source = SourceOf("banner");
-        if (source != AdvertSource::Main) {
-            adverts_.IsBanner = source;
-        } else if (!IsExcluded(gateway_.GetPlatform().Settings.device, config_.Child("deletebanner"))) {
+    void ChooseMainBanner() {
+        if (!IsExcluded(gateway_.GetPlatform().Settings.device, config_.Child("deletebanner"))) {
             adverts_.RequestAdmobBanner();
-        } else if (Text("2ndbanner") == "facebook") {
-            adverts_.IsBanner = AdvertSource::Social;
+        } else if (SourceOf("2ndbanner") == AdvertSource::Social) {
+            adverts_.ShowFacebookBanner();
             if (const QString shown = Text("2b"); shown == "0" || shown == "1") flags_.ShowXtype = shown;
         }
-    }
-
-    void ChooseFullScreenAdverts() {
-        adverts_.IsPopup = SourceOf("popup");
-        if (adverts_.IsPopup == AdvertSource::Main) adverts_.RequestAdmobPopup();
-        adverts_.AdsMixIsPopup = SourceOf("adsmix_popup");
-        adverts_.IsRewarded = SourceOf("rewarded");
-        if (adverts_.IsRewarded == AdvertSource::Main) adverts_.RequestAdmobRewarded();
     }
 
     MyFireBaseAction& gateway_;

@@ -72,6 +72,21 @@ void MyGoogleAds::ServePending() {
     if (std::exchange(pending_popup_, false)) RequestInterstitial();
 }
 
+void MyGoogleAds::RequestUnityBanner() {
+    IsBanner = AdvertSource::Fallback;
+    UnityStart();
+}
+
+void MyGoogleAds::RequestUnityPopup() {
+    IsPopup = AdvertSource::Fallback;
+    UnityStart();
+}
+
+void MyGoogleAds::RequestAdsMixUnityPopup() {
+    AdsMixIsPopup = AdvertSource::Fallback;
+    UnityStart();
+}
+
 void MyGoogleAds::UnityStart() {
     if (!std::exchange(fallback_started_, true)) fallback_.InitializeAds();
 }
@@ -133,10 +148,12 @@ void MyGoogleAds::CreateAndLoadRewardedAd() {
         SetMyRewardLoading(loaded.value != nullptr);
         if (!loaded.value) return Invoke(kRewardedRetrySeconds, [this] { CreateAndLoadRewardedAd(); });
         rewarded_ = loaded.value;
-        rewarded_->RewardEarned.Listen(this, [this] {
-            if (auto* menu = GetEngine().FindComponent<CoinMenu>()) menu->SendRewardedPoint();
-        });
+        rewarded_->RewardEarned.Listen(this, [this] { SendRewardedPoint(); });
     });
+}
+
+void MyGoogleAds::SendRewardedPoint() {
+    if (auto* menu = GetEngine().FindComponent<CoinMenu>()) menu->SendRewardedPoint();
 }
 
 void MyGoogleAds::SetMyRewardLoading(bool loaded) {

@@ -14,7 +14,7 @@ class Banner;
 class FullScreenAdvert;
 class MyFireBaseAction;
 
-// Who serves one kind of advert. The social network can be chosen, but shows nothing.
+// Who serves one kind of advert.
 enum class AdvertSource { None, Main, Social, Fallback };
 
 // The advert controller: the banner, the interstitial after a match and the rewarded advert. It lives on the
@@ -28,8 +28,9 @@ public:
     void ShowInterstitial() override;
     // Loads the next one.
     void RequestInterstitial() override;
-    // The scene's `CoinMenu` hears of the reward, or that no advert is ready.
+    // The scene's `CoinMenu` hears of the reward, or that no advert is ready. A shown one is not replaced.
     void ShowRewardedAd();
+    void SendRewardedPoint();
 
     // A rewarded advert has been loaded. It stays true after that one has been shown.
     bool MyRewardLoading() const { return reward_loaded_; }
@@ -41,13 +42,23 @@ public:
     void RequestAdmobPopup();
     void RequestAdmobRewarded();
     void GoogleStart();
-    // Starts the fallback network.
+
+    // The same for the fallback network, which has interstitials only.
+    void RequestUnityBanner();
+    void RequestUnityPopup();
+    // Lets it stand in when the main network has no interstitial ready.
+    void RequestAdsMixUnityPopup();
     void UnityStart();
+
+    // The social network can be given a slot, but shows nothing in it.
+    void ShowFacebookBanner() { IsBanner = AdvertSource::Social; }
+    void ShowFacebookPopup() { IsPopup = AdvertSource::Social; }
+    void ShowFacebookRewarded() { IsRewarded = AdvertSource::Social; }
 
     AdvertSource IsBanner = AdvertSource::None;
     AdvertSource IsPopup = AdvertSource::None;
     AdvertSource IsRewarded = AdvertSource::None;
-    AdvertSource AdsMixIsPopup = AdvertSource::None;  // Stands in when no interstitial is ready.
+    AdvertSource AdsMixIsPopup = AdvertSource::None;
     BannerArea Area;
 
 private:

@@ -45,7 +45,7 @@ void OlderAuth::Dispatch(const OlderProfile& profile, bool apple_auto_login) con
 }
 
 void OlderAuth::SendUserInfo(const OlderProfile& profile) const {
-    ShowProgress(gateway_, {120, 4, login_text::kLoadingUser});
+    ShowProgress(gateway_, login_progress::kLoadingUser);
     if (profile.UserId == OlderProfile::kGoogle) return LoginWithGoogle();
     if (profile.UserId == OlderProfile::kGuest || profile.UserId == OlderProfile::kApple)
         return LoginWithAnonyMous();

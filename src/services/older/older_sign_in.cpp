@@ -10,6 +10,9 @@
 namespace koz {
 namespace {
 
+constexpr Progress kConnectingGuest{200, 4, login_progress::kConnecting.text};
+constexpr Progress kConnectingGoogle{190, 4, "Bağlantı Kuruluyor.."};
+
 OlderProfile Marked(OlderProfile profile, const char* marker) {
     profile.UserId = marker;
     return profile;
@@ -52,7 +55,7 @@ bool OlderSignIn::PrepareGuest(Step step, const char* kind, const QString& serve
     DisableLoginButtons();
     if (RunEarlierStep(step, {kind}) || gateway_.Rooms().IsConnected()) return false;
 
-    ShowProgress(gateway_, {200, 4, login_text::kConnecting});
+    ShowProgress(gateway_, kConnectingGuest);
     QString nickname = gateway_.Rooms().LocalPlayer().nickname;
     if (!nickname.contains(kGuestWord))
         nickname = GuestName(GetEngine().Random().bounded(1, kGuestNumberEnd));
@@ -65,7 +68,7 @@ void OlderSignIn::ConnectProvider(LoginProvider provider, const OlderProfile& pr
     DisableLoginButtons();
     if (gateway_.Rooms().IsConnected()) return;
     const bool google = provider == LoginProvider::Google;
-    ShowProgress(gateway_, {190, 4, google ? "Bağlantı Kuruluyor.." : login_text::kConnecting});
+    ShowProgress(gateway_, google ? kConnectingGoogle : login_progress::kConnecting);
     Prepare(provider, profile.FullName, server_user);
     ConnectToRooms(gateway_, profile.UserId);
 }
@@ -81,7 +84,7 @@ void OlderSignIn::DisableLoginButtons() const {
 }
 
 void OlderSignIn::CheckUpdate(const OlderProfile& profile) {
-    ShowProgress(gateway_, {30, 4, login_text::kChecking});
+    ShowProgress(gateway_, login_progress::kChecking);
     StartRoutine(WaitDependencyStart(profile));
 }
 

@@ -15,6 +15,7 @@ namespace {
 constexpr auto kTimerPage = "/cron/checkcointimer";
 constexpr auto kNothingStored = "Puan Bilgisi Bulunamadı";
 constexpr auto kRewardFailed = "Ödül yüklenemedi. Daha sonra tekrar deneyiniz";
+constexpr Progress kCountingReward{MyProgressMenu::kFullBar, 4, "Ödül Hesaplanıyor", BarTag::Idle};
 
 }  // namespace
 
@@ -93,7 +94,7 @@ void WebCoinRequests::TryAgainCoinSend() {
 void WebCoinRequests::TryAgainRewardedCoinSend() {
     if (last_request_.isEmpty() || last_user_id_.isEmpty()) return gateway_.ShowStatus(kNothingStored);
     gateway_.CloseModal();
-    ShowProgress(gateway_, {MyProgressMenu::kFullBar, 4, "Ödül Hesaplanıyor", BarTag::Idle});
+    ShowProgress(gateway_, kCountingReward);
     StartRoutine(CheckWithAdd(last_request_, last_user_id_));
 }
 

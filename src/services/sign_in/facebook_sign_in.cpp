@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kNonceLength = 32;
 constexpr Progress kLoggingIn{15, 7, "Giriş Yapılıyor"};
+constexpr Progress kFetchingProfile{100, 4, nullptr};
+constexpr Progress kMerging{25, 1, "Hesap birleştiriliyor", BarTag::Merge};
 constexpr auto kLoginFailed = "Facebook ile Giriş Yapılamadı\n Lütfen bağlantınızı kontrol edin";
 
 }  // namespace
@@ -56,9 +58,13 @@ void MyFacebookLogin::OnInitComplete() {
         OnLoggedIn(true);
     } else {
         if (menu) menu->ShowChoiceGameType();
-        ShowWelcome(gateway_, gateway_.Rooms().LocalPlayer().nickname);
+        SetUserGuestText();
         LoadPic(gateway_.MyFacebookUserId);
     }
+}
+
+void MyFacebookLogin::SetUserGuestText() const {
+    ShowWelcome(gateway_, gateway_.Rooms().LocalPlayer().nickname);
 }
 
 void MyFacebookLogin::ConnectWithFaceBook() {
@@ -91,7 +97,7 @@ void MyFacebookLogin::OnLoggedIn(bool is_fast) {
     ShowProgress(gateway_, kLoggingIn);
     if (!OnIPhone()) {
         CustomCrashLog("LA");
-        ShowProgress(gateway_, {100, 4, nullptr});
+        ShowProgress(gateway_, kFetchingProfile);
         return facebook_.FetchProfile().Then(this, [this](const auto& answer) { MyClassicLogin(answer); });
     }
     const MyLoginParams login = LoginFor(facebook_.Profile());
@@ -125,10 +131,14 @@ void MyFacebookLogin::MyClassicLogin(const Result<ProviderProfile>& answer) {
 // The fast path of the iPhone, whose limited login cannot be renewed: the account must still be signed in.
 Routine MyFacebookLogin::CheckFirebaseStatus(MyLoginParams login) {
     co_await gateway_.UntilReady();
+    AuthStateChanged(login);
+}
+
+void MyFacebookLogin::AuthStateChanged(MyLoginParams login) {
     if (!gateway_.Links.IsLinked(LoginProvider::Facebook)) {
         gateway_.Users.SignOutPreviousUser();
         facebook_.LogOut();
-        co_return gateway_.ReturnToLogin("Tekrar Giriş Yapınız");
+        return gateway_.ReturnToLogin("Tekrar Giriş Yapınız");
     }
     login.IsFastLogin = true;
     login.AuthId = gateway_.Auth().CurrentUserId();
@@ -141,7 +151,7 @@ void MyFacebookLogin::JustCrediantionalForMerge() {
 
 void MyFacebookLogin::ForMergeCallback(const Result<>& result) {
     if (MyProgressMenu* modal = gateway_.Modal()) modal->ClearBar();
-    ShowProgress(gateway_, {25, 1, "Hesap birleştiriliyor", BarTag::Merge});
+    ShowProgress(gateway_, kMerging);
     if (!result.Ok()) return gateway_.ShowStatus("Hesabınıza giriş yapılamadı.");
     gateway_.Links.MergeAccount(LoginFor(facebook_.Profile()));
 }

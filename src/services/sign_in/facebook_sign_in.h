@@ -28,11 +28,13 @@ private:
     void Start() override;
 
     void OnInitComplete();
+    void SetUserGuestText() const;
     Task<> LogInLimited();
     void HandleLimitedLoginResult(const Result<>& result);
     void OnLoggedIn(bool is_fast);
     void MyClassicLogin(const Result<ProviderProfile>& answer);
     Routine CheckFirebaseStatus(MyLoginParams login);
+    void AuthStateChanged(MyLoginParams login);
     void ForMergeCallback(const Result<>& result);
     MyLoginParams LoginFor(const ProviderProfile& profile) const;
     void LoadPic(const QString& id);

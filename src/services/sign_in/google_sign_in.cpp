@@ -11,6 +11,9 @@ namespace koz {
 namespace {
 
 constexpr auto kSigningIn = "Google ile giriş yapılıyor";
+constexpr Progress kReturning{20, 1, kSigningIn, BarTag::Idle};
+constexpr Progress kAsking{1, 1, kSigningIn, BarTag::Idle};
+constexpr Progress kChoosing{20, 1, "Hesap Seçin", BarTag::Idle};
 constexpr auto kNotSignedIn = "Google ile giriş yapılamadı!";
 constexpr double kButtonPauseSeconds = 0.3;
 
@@ -41,10 +44,12 @@ void MyGoogleSignIn::Start() {
         settings.GetInt(account_setting::kGoogleSignIn) != 1)
         return;
     if (gateway_.Rooms().IsConnected()) return LoadUserPhoto(*this, gateway_, gateway_.Google.MyGoogleImage);
-    ShowProgress(gateway_, {20, 1, kSigningIn, BarTag::Idle});
+    ShowProgress(gateway_, kReturning);
     HoldLoginButtons(gateway_);
-    Await(google_.SignInSilently());
+    OnSignInSilently();
 }
+
+void MyGoogleSignIn::OnSignInSilently() { Await(google_.SignInSilently()); }
 
 void MyGoogleSignIn::OnSignIn() {
     HoldLoginButtons(gateway_);  // At once, or a second tap in the pause would start a second sign-in.
@@ -55,9 +60,9 @@ void MyGoogleSignIn::OnSignIn() {
 
 Routine MyGoogleSignIn::SignInWait() {
     co_await Seconds(kButtonPauseSeconds);
-    ShowProgress(gateway_, {1, 1, kSigningIn, BarTag::Idle});
-    const bool known = GetEngine().Settings().GetInt(account_setting::kGoogleSignIn) != 0;
-    Await(known ? google_.SignInSilently() : google_.SignIn());
+    ShowProgress(gateway_, kAsking);
+    if (GetEngine().Settings().GetInt(account_setting::kGoogleSignIn) != 0) co_return OnSignInSilently();
+    Await(google_.SignIn());
 }
 
 void MyGoogleSignIn::Await(const Task<ProviderGrant>& answer) {
@@ -83,11 +88,13 @@ Routine MyGoogleSignIn::LoginFirebaseWait(MyLoginParams login) {
 }
 
 void MyGoogleSignIn::SignInMerge() {
-    ShowProgress(gateway_, {20, 1, "Hesap Seçin", BarTag::Idle});
-    google_.SignIn().Then(this, [this](const Result<ProviderGrant>& answer) {
-        if (!answer.Ok()) return gateway_.ShowStatus(kNotSignedIn);
-        gateway_.Links.MergeAccount(LoginFor(answer.value));
-    });
+    ShowProgress(gateway_, kChoosing);
+    google_.SignIn().Then(this, [this](const auto& answer) { OnAuthenticationFinishedToMerge(answer); });
+}
+
+void MyGoogleSignIn::OnAuthenticationFinishedToMerge(const Result<ProviderGrant>& answer) {
+    if (!answer.Ok()) return gateway_.ShowStatus(kNotSignedIn);
+    gateway_.Links.MergeAccount(LoginFor(answer.value));
 }
 
 void MyGoogleSignIn::OnSignOut() { google_.SignOut(); }

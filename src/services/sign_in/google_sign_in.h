@@ -19,14 +19,18 @@ public:
     // Links a Google account to the current one.
     void SignInMerge();
     void OnSignOut();
+    // A test account keeps no consent to withdraw.
+    void OnDisconnect() { OnSignOut(); }
 
 private:
     void Awake() override;
     void Start() override;
 
     Routine SignInWait();
+    void OnSignInSilently();
     void Await(const Task<ProviderGrant>& answer);
     void OnAuthenticationFinished(const Result<ProviderGrant>& answer);
+    void OnAuthenticationFinishedToMerge(const Result<ProviderGrant>& answer);
     Routine LoginFirebaseWait(MyLoginParams login);
 
     MyFireBaseAction& gateway_;

@@ -11,9 +11,6 @@ namespace koz {
 class MyFireBaseAction;
 
 namespace login_text {
-constexpr auto kChecking = "Kontrol Ediliyor";
-constexpr auto kLoadingUser = "Kullanıcı Bilgileri Yükleniyor";
-constexpr auto kConnecting = "Bağlantı Kuruluyor";
 constexpr auto kFailed = "Giriş başarısız tekrar deneyiniz";
 constexpr auto kVersionUnread = "Versiyon doğrulanamadı! Lütfen internet bağlantınızı kontrol ediniz";
 }  // namespace login_text
@@ -25,6 +22,13 @@ struct Progress {
     const char* text;  // Null keeps the last one.
     BarTag tag = BarTag::Login;
 };
+
+namespace login_progress {
+constexpr Progress kChecking{30, 4, "Kontrol Ediliyor"};
+constexpr Progress kLoadingUser{120, 4, "Kullanıcı Bilgileri Yükleniyor"};
+constexpr Progress kFindingGuest{150, 4, kLoadingUser.text};
+constexpr Progress kConnecting{190, 4, "Bağlantı Kuruluyor"};
+}  // namespace login_progress
 
 void ShowProgress(const MyFireBaseAction& gateway, const Progress& progress);
 // Shows the login buttons, and keeps them from starting a second sign-in.

@@ -41,7 +41,7 @@ void SignInChain::GuestLoginStart() {
 }
 
 void SignInChain::NewLoginStepOne(const MyLoginParams& login) {
-    ShowProgress(gateway_, {30, 4, login_text::kChecking});
+    ShowProgress(gateway_, login_progress::kChecking);
     StartRoutine(WaitDependencyStart(login));
 }
 
@@ -78,7 +78,7 @@ void SignInChain::PassVersionGate(const MyLoginParams& login, const Snapshot& re
 
 void SignInChain::NewLoginStepTree(const MyLoginParams& login) {
     if (login.IsFastLogin) return NewLoginStepFour(login);
-    ShowProgress(gateway_, {120, 4, login_text::kLoadingUser});
+    ShowProgress(gateway_, login_progress::kLoadingUser);
     if (login.IsGuest()) {
         StartRoutine(SignInAsGuest(login));
         return;
@@ -92,7 +92,7 @@ Routine SignInChain::SignInAsGuest(MyLoginParams login) {
     AccountClient& auth = gateway_.Auth();
     const Credential device = CredentialOf(gateway_, login);
     const RoutineHandle watchdog = StartRoutine(CheckFecthFail());
-    ShowProgress(gateway_, {150, 4, login_text::kLoadingUser});
+    ShowProgress(gateway_, login_progress::kFindingGuest);
     const Result<QStringList> providers = co_await auth.ProvidersOf(device.email);
     watchdog.Stop();
     if (!providers.Ok()) co_return OnSignedIn(login, false);
@@ -146,7 +146,7 @@ Routine SignInChain::FindRecord(MyLoginParams login) {
 void SignInChain::MyLoginPhoton(const MyLoginParams& login) {
     constexpr int kFirstStandIn = 666'666, kStandInEnd = 9'999'999;
     RoomClient& rooms = gateway_.Rooms();
-    ShowProgress(gateway_, {190, 4, login_text::kConnecting});
+    ShowProgress(gateway_, login_progress::kConnecting);
     rooms.SetNickname(login.ShortName.isEmpty()
                           ? 'X' + QString::number(GetEngine().Random().bounded(kFirstStandIn, kStandInEnd))
                           : login.ShortName);
