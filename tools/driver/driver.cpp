@@ -178,8 +178,11 @@ void Driver::Wait(double seconds, double frame) {
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double timeout, double frame) {
-    for (double waited = 0; waited < timeout && !condition(); waited += frame) step_(frame);
-    return condition();
+    for (double waited = 0; !condition(); waited += frame) {
+        if (waited >= timeout) return false;
+        step_(frame);
+    }
+    return true;
 }
 
 bool Driver::WaitShown(const QString& name, double timeout) {

@@ -1,0 +1,100 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <list>
+
+#include "process/server_process.h"
+#include "support/expect.h"
+
+namespace koz {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kPatienceMs = 500'000;
+
+struct Programs : testing::Test {
+    struct Ended {
+        int code;
+        std::string out;
+        std::string errors;
+    };
+
+    QProcess& Start(const QString& program, const QStringList& arguments) {
+        QProcess& process = processes.emplace_back();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", home.path());
+        process.setProcessEnvironment(environment);
+        process.start(KOZ_BUILD_FOLDER "/" + program, arguments);
+        return process;
+    }
+
+    static Ended Finish(QProcess& process) {
+        process.waitForFinished(kPatienceMs);
+        const bool exited =
+            process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
+        return {exited ? process.exitCode() : -1, process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    Ended Run(const QString& command, const QByteArray& input = {}) {
+        const QStringList words = command.split(' ');
+        QProcess& process = Start("bin/" + words.first(), words.mid(1));
+        process.write(input);
+        process.closeWriteChannel();
+        return Finish(process);
+    }
+
+    QTemporaryDir home;
+    std::list<QProcess> processes;
+};
+
+TEST_F(Programs, HaveHelpAndRefuseABadArgumentInOneLine) {
+    for (const QString program : {"koz", "koz-sim", "koz-bench"}) {
+        const Ended help = Run(program + " --help");
+        EXPECT_EQ(help.code, 0);
+        EXPECT_THAT(help.out, HasSubstr("Usage"));
+    }
+    for (const char* command :
+         {"koz --nonsense", "koz --profile ../other", "koz --screen 960x540", "koz --server ftp://host",
+          "koz --config /no/such/file", "koz-sim", "koz-sim offline --variant Poker",
+          "koz-sim script /no/such/file", "koz-sim online --players 0", "koz-bench rooms --players x"}) {
+        const Ended refused = Run(command);
+        EXPECT_EQ(refused.code, 2) << command;
+        EXPECT_EQ(std::ranges::count(refused.errors, '\n'), 1) << command << ": " << refused.errors;
+    }
+}
+
+TEST_F(Programs, AScriptTapsLooksAndNamesTheLineThatFails) {
+    const Ended script =
+        Run("koz-sim script -",
+            "screen 540x1200\ntap OnlineButton\nscene\ntap GuestLoginButton\nwait 5\n"
+            "text LoginWellcomeText\ndb config/guestcount\nplayer other\nshown OnlineButton\n"
+            "tap OptionButton\ntap OnlineButton\nscene\n");
+    EXPECT_EQ(script.out, "OnlineMain\nMisafir.1\n1\ntrue\n");
+    EXPECT_THAT(script.errors, HasSubstr("line 11: OnlineButton is hidden"));
+    EXPECT_EQ(script.code, 1);
+}
+
+TEST_F(Programs, ThreeGamesPlayAMatchThroughARealServer) {
+    const ServerProcess server(home.path().toStdString());
+    std::vector<QProcess*> games;
+    for (const char* profile : {"host", "second", "third"}) {
+        QProcess& game =
+            Start("tests/tapping_game", {"--profile", profile, "--server", server.Url().c_str()});
+        game.waitForReadyRead(kPatienceMs);
+        ASSERT_EQ(game.readLine().toStdString(), "seated\n") << game.readAllStandardError().toStdString();
+        games.push_back(&game);
+    }
+
+    for (QProcess* game : games) {
+        const Ended ended = Finish(*game);
+        ASSERT_EQ(ended.code, 0) << ended.out << ended.errors;
+        const QString user = QString::fromStdString(ended.out).trimmed().section(' ', 1);
+        const Ended log = Run("koz-server --data " + home.filePath("data") + " --get userscorelog/" + user);
+        EXPECT_THAT(log.out, testing::AllOf(HasSubstr("RemoveBegin"), HasSubstr("GameWinnerSt")))
+            << log.errors;
+    }
+}
+
+}  // namespace
+}  // namespace koz
