@@ -27,7 +27,7 @@ constexpr Operation kOperations[] = {
     {kUpkeep, "ReScoreUpdate", "Bekleyen puanlar", "sendcoinfirnewx listesindeki puanları hesaplara işler", ReScoreUpdate},
 
     {kPurges, "RemoveWhoIsOnline", "Çevrimiçi kayıtları", "Bütün çevrimiçi kayıtlarını siler", RemoveWhoIsOnline},
-    {kPurges, "RemoveLoginRewards", "Günlük hediyeler", "Günlük hediye kayıtlarını, metin sırasıyla sondan saklanan güne kadar siler", RemoveLoginRewards},
+    {kPurges, "RemoveLoginRewards", "Günlük hediyeler", "Hediye kayıtlarını, metin sırasıyla sondan saklanan güne kadar siler", RemoveLoginRewards},
     {kPurges, "RemoveMyNodesFile", "Davetler", "Dosyadan Okur Siler", RemoveListedInvitations},
 
     {kInspections, "ShowUser", "Kullanıcı kaydı", "Ayarlardaki hesabın kaydını gösterir", ShowUser},

@@ -41,16 +41,13 @@ void StatusBoard::Log(const QString& text) {
 
 void StatusBoard::Update() {
     for (const auto& [line, text] : std::exchange(unshown_, {})) ShowLine(line, text);
-    if (!std::exchange(recent_changed_, false)) return;
-    Get("DiagnosticText").SetText(recent_.join('\n'));
-    Get("DiagnosticScroll").SetValue(0);
+    if (std::exchange(recent_changed_, false)) Get("DiagnosticText").SetText(recent_.join('\n'));
 }
 
 void StatusBoard::ShowLine(const QString& line, const QString& text) {
-    Object& lines = Get("StatusLines");
-    Object* row = lines.Find(line);
+    Object* row = Get("Reports").Find(line);
     if (!row) {
-        row = &GetEngine().Instantiate("console/ResultLogText.qml", &lines);
+        row = &GetEngine().Instantiate("console/ResultLogText.qml", &Get("StatusLines"));
         row->SetName(line);
     }
     row->SetText(ForScreen(WithoutSecrets(text)));

@@ -37,21 +37,20 @@ UiCanvas {
             Button { id: start; objectName: "StartProccessButton"; anchors { right: parent.right; bottom: parent.bottom; margins: 12 } width: 104; kind: "primary"; enabled: false; text: "Başlat" }
         }
         Panel {
+            objectName: "Reports"
             anchors { top: choice.bottom; topMargin: 8; bottom: parent.bottom }
             width: parent.width
 
-            ScrollView {
+            ResultLogText { id: job; objectName: "JobState"; x: 14; y: 12; width: parent.width - 2 * x; text: "—" }
+            LogView {
                 id: status
-                x: 14; y: 12
-                width: parent.width - 2 * x
-                height: Math.min(contentHeight, parent.height * 0.66)
-                spacing: 1
+                anchors { left: job.left; right: job.right; top: job.bottom; topMargin: 4 }
+                height: Math.min(contentHeight, parent.height * 0.7 - y)
                 contentName: "StatusLines"
             }
             Rectangle { id: rule; y: status.y + status.height + 8; width: parent.width; height: 1; color: Theme.line }
-            ScrollView {
+            LogView {
                 id: diagnostics
-                objectName: "DiagnosticScroll"
                 anchors { left: status.left; right: status.right; top: rule.bottom; bottom: parent.bottom; topMargin: 6; bottomMargin: 10 }
 
                 Label { objectName: "DiagnosticText"; width: diagnostics.innerWidth; size: Theme.small; color: Theme.muted; wrapMode: Text.WrapAnywhere }
