@@ -13,9 +13,10 @@ namespace koz {
 namespace {
 
 constexpr double kReadySeconds = 15;
+constexpr int kUrgentSeconds = 3;
 
 constexpr const char* ColorFor(int seconds) {
-    return seconds <= 3 ? "red" : seconds > 10 ? "white" : "black";
+    return seconds <= kUrgentSeconds ? "red" : seconds > 10 ? "white" : "black";
 }
 
 }  // namespace
@@ -44,6 +45,7 @@ void CountdownTimerButton::Update() {
     if (timer_ <= 0) return RemovePlayer();
     const int seconds = table_.MyRoundTimer->ReStartButtonTime = static_cast<int>(std::ceil(timer_));
     GetObject().SetText(QString("Başla (<color=%1>%2</color>)").arg(ColorFor(seconds)).arg(seconds));
+    GetObject().Set("urgent", seconds <= kUrgentSeconds);
 }
 
 void CountdownTimerButton::RemovePlayer() {

@@ -18,7 +18,6 @@ namespace {
 constexpr int kLongestSeatName = 12;
 constexpr int kShortestSplitName = 3;
 constexpr float kWaitingSeatCoins = 5000;
-constexpr auto kWaitingSeatCoinText = "5.00K";
 
 constexpr std::array<double, kMaxSeats> kFeeRise{40, 45, -45, -45};
 constexpr double kFeeSeconds = 0.7;
@@ -69,8 +68,7 @@ void TextManagerOnline::ClearTextOnline(const std::vector<int>& free_users) {
     for (const int user : free_users) {
         const int position = order_.PositionOfUser(user);
         seats_.at(position).name->SetText("Bekleniyor");
-        extras_[position].coins = kWaitingSeatCoins;
-        ClearCoinText(position, kWaitingSeatCoinText);
+        ShowCoins(position, kWaitingSeatCoins);
         photos_.ShowDrawing(position, kEmptyAvatar);
     }
     for (const SeatObjects& seat : seats_) seat.line->SetText({});

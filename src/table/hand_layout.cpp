@@ -18,6 +18,7 @@ constexpr double kLongestSideHand = 2.7;  // Either way from its middle: it must
 constexpr double kFrontRowHeight = kHeight / 1.88;
 constexpr std::array kSideRowHeights{kHeight, kHeight / 1.6};
 constexpr double kTableCentreY = 2;
+constexpr double kOpenTopHeadroom = 2.95;  // Down from the screen's top: the cards, and their seat's name.
 constexpr double kOpenTopFanY = 0.9;
 constexpr double kNullCardStep = 0.3;
 
@@ -192,7 +193,8 @@ void GetUserCard::OpenHand(int seat, double top_divisor) {
 
     const QPointF hidden = hand.root->Position();
     if (SideOf(seat) == Side::Top) {
-        hand.root->SetPosition({hidden.x(), hidden.y() / top_divisor});
+        const double highest = GetEngine().GetScreen().TopRight().y() - kOpenTopHeadroom;
+        hand.root->SetPosition({hidden.x(), std::min(hidden.y() / top_divisor, highest)});
     } else if (table_->Statics.NewThrowPosition) {
         hand.root->SetPosition({hidden.x() / kOpenSideDivisor, kTableCentreY});
         hand.rows[1]->SetWorldPosition(hand.rows[1]->WorldPosition() -

@@ -27,7 +27,7 @@ public:
     void ReTransform(int seat, double seconds);
 
     // Brings another seat's hand onto the screen and moves the trick's spots out of its way. The hand across
-    // comes down to its height divided by `top_divisor`.
+    // comes down to its height divided by `top_divisor`, or as far as its seat's name needs.
     void OpenHand(int seat, double top_divisor);
     void MakeRoomForOpenHand(int position);
     bool IsOnScreen(int seat) const;

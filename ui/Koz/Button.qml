@@ -12,7 +12,6 @@ T.Button {
     property real spriteSize: 24
     property real spriteLift: 0  // Makes room for a child under the picture.
     property real radius: caption.text === "" ? height / 2 : Theme.radius
-    property alias captionStyle: caption.style  // An outline lets mark-up use any colour.
     readonly property bool primary: kind === "primary"
 
     implicitWidth: caption.text === "" ? Theme.touch : Math.max(Theme.touch, caption.implicitWidth + iconRoom + 32)
@@ -53,7 +52,6 @@ T.Button {
         height: button.height
         text: button.text
         color: button.primary ? Theme.ink : Theme.ivory
-        styleColor: "#59000000"
         size: button.size
         bold: true
         elide: Text.ElideRight

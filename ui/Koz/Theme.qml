@@ -10,6 +10,7 @@ QtObject {
     readonly property color ink: "#1D2126"
     readonly property color muted: "#A9C2B4"
     readonly property color danger: "#C8423D"
+    readonly property color alarm: "#FF6B61"  // Red that can be read on a dark ground.
     readonly property color success: "#2E9E62"
     readonly property Gradient gilt: Gradient {
         GradientStop { position: 0; color: "#F5D582" }

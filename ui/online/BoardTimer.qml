@@ -10,7 +10,7 @@ Label {
     height: 36
     leftPadding: 26
     horizontalAlignment: Text.AlignHCenter
-    color: Theme.gold
+    color: Number(text) <= 5 ? Theme.alarm : Theme.gold
     size: Theme.large
     bold: true
     text: "--"

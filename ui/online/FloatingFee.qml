@@ -5,9 +5,11 @@ import Koz
 Label {
     objectName: "FloatingFee"
     anchors.centerIn: parent
-    color: "red"
-    style: Text.Outline
-    styleColor: Theme.ivory
-    size: Theme.large
+    anchors.horizontalCenterOffset: -6  // Over the coin and its number together.
+    leftPadding: 8
+    rightPadding: 8
+    color: Theme.alarm
     bold: true
+
+    Plate { z: -1; anchors.fill: parent; radius: height / 2; color: Theme.panel; opacity: parent.color.a }
 }

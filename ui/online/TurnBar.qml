@@ -6,5 +6,5 @@ Bar {
     height: 5
     opacity: value > 0 ? 1 : 0
     color: "#CC020B07"
-    fill: value < 0.28 ? "#F0564E" : Theme.gold
+    fill: value < 0.28 ? Theme.alarm : Theme.gold
 }

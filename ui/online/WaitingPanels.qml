@@ -33,7 +33,23 @@ Item {
             bold: true
         }
         Heading { visible: !message.visible; y: 18; size: Theme.large; text: "Hazır mısınız?" }
-        Button { id: ready; objectName: "IsReadyButton"; visible: false; x: 16; y: 56; width: parent.width - 32; height: 52; size: 20; kind: "success"; captionStyle: Text.Outline; text: "Başla" }
+        Button {
+            id: ready
+
+            property bool urgent: false  // The last seconds are red, which cannot be read on green.
+
+            objectName: "IsReadyButton"
+            visible: false
+            x: 16
+            y: 56
+            width: parent.width - 32
+            height: 52
+            size: 20
+            kind: urgent ? "secondary" : "success"
+            text: "Başla"
+
+            Plate { anchors.fill: parent; visible: ready.urgent; radius: ready.radius; color: "transparent"; border { color: Theme.alarm; width: 2 } }
+        }
     }
     Card {
         objectName: "CountDownPanel"

@@ -9,6 +9,7 @@ Item {
     property bool sides: false
     property int hands: 1
     property real headroom: 96
+    property color scrim: Theme.scrim
 
     readonly property int line: 28
     readonly property real panelWidth: Math.min(360, width - 24)
@@ -28,7 +29,7 @@ Item {
     visible: false
     anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; color: Theme.scrim; Blocker {} }
+    Rectangle { anchors.fill: parent; color: board.scrim; Blocker {} }
     Panel {
         id: panel
 

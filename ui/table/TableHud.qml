@@ -32,7 +32,7 @@ TableCanvas {
         arrowName: "TopArrow"
         upright: hud.seats === 3
         x: upright ? hud.sideMargin : (hud.width - width) / 2
-        y: upright ? hud.sideBottom - height : open ? Math.max(hud.online ? 0 : 3, hud.openTop - height - 8) : Math.max(8, hud.worldY(4.45) - height)
+        y: upright ? hud.sideBottom - height : open ? Math.max(3, hud.openTop - height - 8) : Math.max(8, hud.worldY(4.45) - height)
     }
     SideSeat { number: 4; arrowName: "LeftArrow"; visible: hud.seats === 4; x: open ? 8 : hud.sideMargin }
 
