@@ -31,7 +31,6 @@ ChatBox::ChatBox(Component& owner, MyServer& server)
       input_(box_.Get("CustomMessageInput")) {
     button_.SetInteractable(false);
     button_.OnClick(&owner, [this] { ShowChatBox(); });
-    box_.Get("ChatBoxClose").OnClick(&owner, [this] { HideChatBox(); });
 
     // The box can still be tapped while it slides out, but the pause has begun.
     const auto send_typed = [this] {

@@ -8,7 +8,11 @@ namespace koz {
 
 SeatMarkers::SeatMarkers(GameControllerOnline& table, const MyServer& server)
     : table_(table), server_(server) {
-    for (int position = 0; position < server.Kind->Seats(); ++position) {
+    CreateSitDownSlot(table);
+}
+
+void SeatMarkers::CreateSitDownSlot(GameControllerOnline& table) {
+    for (int position = 0; position < server_.Kind->Seats(); ++position) {
         const Object& seat = table.Get("Seat" + QString::number(position + 1));
         const auto named = [&](const char* pattern) { return seat.Find(QString(pattern).arg(position + 1)); };
         seats_.push_back({named("Sit%1"), named("IsReady%1"), named("Connection%1"), named("User%1Time"),

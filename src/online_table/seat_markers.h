@@ -39,6 +39,8 @@ private:
         Object* blocked;
     };
 
+    void CreateSitDownSlot(GameControllerOnline& table);
+
     const GameControllerOnline& table_;
     const MyServer& server_;
     std::vector<Marks> seats_;

@@ -29,13 +29,15 @@ SeatPhotos::SeatPhotos(MyFireBaseAction& gateway, int seat_count) : gateway_(gat
 void SeatPhotos::ShowPlayer(int position, const RoomPlayer& player) {
     Avatar& avatar = avatars_.at(position);
     if (avatar.user_id != player.user_id) {
-        ShowDrawing(position, kEmptyAvatar);
+        LoadPhotoRobot(position);
         avatar.user_id = player.user_id;
         avatar.download = std::make_unique<QObject>();
     }
     if (const auto photo = FetchPhoto(gateway_.Pictures, player))
         ShowPicture(*photo, *avatar.image, PictureFallback::EmptyAvatar, avatar.download.get());
 }
+
+void SeatPhotos::LoadPhotoRobot(int position) { ShowDrawing(position, kEmptyAvatar); }
 
 void SeatPhotos::ShowDrawing(int position, const Sprite& drawing) {
     Avatar& avatar = avatars_.at(position);

@@ -19,6 +19,8 @@ public:
 
     // The account's picture once it has arrived. A player without one has the empty avatar.
     void ShowPlayer(int position, const RoomPlayer& player);
+    // The empty avatar.
+    void LoadPhotoRobot(int position);
     void ShowDrawing(int position, const Sprite& drawing);
 
 private:

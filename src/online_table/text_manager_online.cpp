@@ -69,7 +69,7 @@ void TextManagerOnline::ClearTextOnline(const std::vector<int>& free_users) {
         const int position = order_.PositionOfUser(user);
         seats_.at(position).name->SetText("Bekleniyor");
         ShowCoins(position, kWaitingSeatCoins);
-        photos_.ShowDrawing(position, kEmptyAvatar);
+        photos_.LoadPhotoRobot(position);
     }
     for (const SeatObjects& seat : seats_) seat.line->SetText({});
     ClearTrump();
@@ -81,7 +81,7 @@ void TextManagerOnline::ShowRobotIcon(int position, int seat, int gender) {
 
 void TextManagerOnline::LoadPhotoCustom(int user) {
     const int position = order_.PositionOfUser(user);
-    if (position != kNoSeat) photos_.ShowDrawing(position, kEmptyAvatar);
+    if (position != kNoSeat) photos_.LoadPhotoRobot(position);
 }
 
 void TextManagerOnline::ShowCoins(int position, float coins) {
@@ -109,7 +109,10 @@ void TextManagerOnline::AnimateCoinDown(float amount) {
 }
 
 void TextManagerOnline::TraceCoins(const QString& step, float coins, float fee) const {
-    server_.Gateway.GetPlatform().Crashes.Breadcrumb(QString("%1 %2 %3").arg(step).arg(coins).arg(fee));
+    const AbbreviatedCoins shown = ToDictionary(coins);
+    const float multiplier = ParseAbbreviated("1" + shown.Pair);
+    server_.Gateway.GetPlatform().Crashes.Breadcrumb(
+        QString("%1 %2 %3 %4").arg(step, shown.Number).arg(fee / multiplier).arg(multiplier));
 }
 
 void TextManagerOnline::ShowChatMessage(int who, const QString& message, bool is_position) {

@@ -31,7 +31,9 @@ UIManagerOnline::UIManagerOnline(Object& object, GameControllerOnline& table, My
       server_(server),
       markers_(table, server),
       chat_(*this, server),
-      player_menu_(table, server) {}
+      player_menu_(table, server) {
+    Bind("ChatBoxClose", [this] { HideUserNotfiyPanel(); });
+}
 
 void UIManagerOnline::Start() {
     if (!invite_button_) return;

@@ -53,6 +53,8 @@ public:
     void ErrorInUserMenu(const QString& message) { player_menu_.ErrorInUserMenu(message); }
     // A notice that slides in and goes by itself.
     void ShowUserNotfiyPanel(const QString& message) override;
+    // Closes the chat box: the notice needs no closing.
+    void HideUserNotfiyPanel() { HideChatBox(); }
 
     // ---- Results ----
 

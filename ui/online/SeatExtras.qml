@@ -13,6 +13,8 @@ Item {
     readonly property bool own: number === 1
     // Where the table's middle lies from here.
     readonly property string inward: own ? "up" : !upright ? "down" : number === 2 ? "left" : "right"
+    // A bubble at the side keeps above the trick's indexes, unless an open hand has its own there.
+    readonly property bool speaksHigh: upright && !seat.parent?.topOpen
     readonly property rect avatar: upright ? Qt.rect(6, 0, 52, 52) : Qt.rect(0, 0, 46, 46)
 
     component Badge: Plate {
@@ -96,7 +98,8 @@ Item {
     Bubble {
         objectName: "ChatUser" + extras.number
         side: extras.inward
-        speaker: extras.upright ? extras.avatar : Qt.rect(0, 0, extras.width, extras.own ? 0 : extras.height + 8)
+        speaker: extras.speaksHigh ? Qt.rect(extras.avatar.x + 6, 0, extras.avatar.width - 12, 4)
+               : extras.upright ? extras.avatar : Qt.rect(0, 0, extras.width, extras.own ? 0 : extras.height + 8)
     }
     Bubble { objectName: extras.own ? "" : "ChatUser" + extras.number + "Partner"; side: extras.inward; speaker: Qt.rect(0, 0, extras.width, extras.height) }
 }

@@ -21,6 +21,7 @@ TableCanvas {
     readonly property real sideBottom: Math.min(worldY(1.8), bids.y - (online ? 22 : 4))
     // The upper edge of the hand across the table when it lies open.
     readonly property real openTop: worldY(cameraHalfHeight / 2.2 + 2.55)
+    readonly property bool topOpen: third.open
 
     objectName: "TableHud"
 
@@ -28,6 +29,7 @@ TableCanvas {
     SideSeat { number: 2; arrowName: "RightArrow"; x: hud.width - width - (open ? 8 : hud.sideMargin) }
     // At a table of three the third seat is the one on the left.
     Seat {
+        id: third
         number: 3
         arrowName: "TopArrow"
         upright: hud.seats === 3
