@@ -20,7 +20,6 @@ struct MyUserStr {
     int TrumpCardType = suit::Spades;  // the trump this seat would name
     bool IsKing = false;
     bool InitilazeThink = false;    // the robot has weighed this hand
-    int ThinkSetQueue = 0;          // online: order in which the bid arrived
     QStringList ChangerCardList{};  // trace of the robot's burial, quoted in error reports
 
     void SetWin(int tricks) { CurrentWin += tricks; }

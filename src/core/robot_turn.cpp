@@ -39,7 +39,7 @@ MyCard ChooseCard(const TableState& table, int seat, int max_side_count) {
     return CardInHand(table, seat, move.suit, move.value);
 }
 
-MyCard ChooseCardOnline(const TableState& table, int seat) {
+MyCard ChooseOnline(const TableState& table, int seat) {
     const RobotMove move = ChooseMove(OnlineViewOf(table), seat);
     return CardInHand(table, seat, move.suit, move.value);
 }

@@ -17,7 +17,7 @@ RobotBid GetThinkGenerate(const TableState& table, int seat, bool online);
 // The card that the seat leads or follows with. `max_side_count` is the stored overtrick limit.
 MyCard ChooseCard(const TableState& table, int seat, int max_side_count);
 // Changes nothing: the move counts only once the room has echoed it.
-MyCard ChooseCardOnline(const TableState& table, int seat);
+MyCard ChooseOnline(const TableState& table, int seat);
 
 // The object with this name on the table, or null.
 using CardFinder = std::function<CardValues*(const QString& name)>;

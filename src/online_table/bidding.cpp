@@ -15,7 +15,8 @@ void Bidding::OnlinePlayerThink(int first_bidder) {
 
 void Bidding::Offer() {
     if (IsDue(table_.MySeat(), Step::Bid)) table_.MyUIManager->ShowThinkButton(BidToBeat());
-    if (IsDue(table_.MySeat(), Step::Trump)) table_.MyUIManager->ShowTrumpButtonPanel();
+    const bool all_passed = BidOf(table_.MySeat()) == table_.MyRules.MinWin;
+    if (IsDue(table_.MySeat(), Step::Trump)) table_.MyUIManager->ShowTrumpButtonPanel(all_passed);
 }
 
 // Whether the hand waits for this seat's bid, or for its trump.

@@ -17,13 +17,19 @@ int ForcedMoves::Bid(int seat) const {
     return RobotChooses(seat) || table_.Is(Variant::Spades) ? RobotThink(seat).value : kPass;
 }
 
+std::optional<MyCard> ForcedMoves::Card(int seat) const {
+    if (table_.AllUsers.AllUser.at(seat).UserCardList.empty()) return std::nullopt;
+    return RobotChooses(seat) ? ForceCardSelectOneCardRobot(seat) : ForceCardSelectOneCard(seat);
+}
+
 std::optional<MyCard> ForcedMoves::ForceCardSelectOneCard(int seat) const {
-    const TableState state = table_.State();
-    const auto lowest = LowestLegalCard(state, seat);
-    if (!lowest || !RobotChooses(seat)) return lowest;
+    return LowestLegalCard(table_.State(), seat);
+}
+
+std::optional<MyCard> ForcedMoves::ForceCardSelectOneCardRobot(int seat) const {
+    const MyCard chosen = ChooseOnline(table_.State(), seat);
     // A card that every client refuses would be forced again and again.
-    const MyCard chosen = ChooseCardOnline(state, seat);
-    return MayPlay(state, chosen) ? chosen : lowest;
+    return MayPlay(table_.State(), chosen) ? chosen : ForceCardSelectOneCard(seat);
 }
 
 }  // namespace koz

@@ -15,9 +15,11 @@ public:
     int Bid(int seat) const;
     int Trump(int seat) const { return RobotThink(seat).trump; }
     Cards Burial(int seat) const { return RobotThink(seat).buried; }
-    std::optional<MyCard> ForceCardSelectOneCard(int seat) const;
+    std::optional<MyCard> Card(int seat) const;
 
 private:
+    std::optional<MyCard> ForceCardSelectOneCard(int seat) const;
+    std::optional<MyCard> ForceCardSelectOneCardRobot(int seat) const;
     bool RobotChooses(int seat) const;
     RobotBid RobotThink(int seat) const;
 

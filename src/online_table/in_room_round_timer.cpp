@@ -81,11 +81,11 @@ void InRoomRoundTimer::TickCountdown() {
     const Room& room = rooms.CurrentRoom();
     if (remainingTime < kRoomClosesAt) {
         if (!room.open) return;
-        server_->Match.SetRoomJoinable(false);
+        server_->Match.HardCloseRoom();
         if (AsksForRematch() && room.empty_ttl_ms == 0) rooms.SetEmptyRoomTtl(kMatchRoomTtlMs);
     } else if (new_random_mode_ && !server_->Kind->custom && !room.open) {
         if (room.empty_ttl_ms > 0) rooms.SetEmptyRoomTtl(0);
-        server_->Match.SetRoomJoinable(true);
+        server_->Match.HardOpenRoom();
     }
 }
 
@@ -107,7 +107,7 @@ Routine InRoomRoundTimer::ForceMove(Step phase, int sequence) {
     const int seat = UserRealQueue;
     const ForcedMoves& forced = table_->Forced;
     if (phase == Step::Card) {
-        if (const auto card = forced.ForceCardSelectOneCard(seat)) PublishCard(*card, true);
+        if (const auto card = forced.Card(seat)) PublishCard(*card, true);
     } else if (phase == Step::Trump) {
         ForceTrumpType(seat, forced.Trump(seat), true);
     } else if (phase == Step::Exchange) {

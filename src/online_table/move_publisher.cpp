@@ -89,13 +89,13 @@ void InRoomRoundTimer::StartProccess(int sequence, Step phase) {
     if (!server_->Rooms.InRoom()) return;
     switch (phase) {
         case Step::CountdownOver:
-            if (server_->CurrentRoom().open) server_->Match.SetRoomJoinable(false);
+            if (server_->CurrentRoom().open) server_->Match.HardCloseRoom();
             return table_->Deal.StartNewGameOnline(sequence);
         case Step::NextHand: return table_->Deal.StartNewGameOnline(sequence);
         case Step::Deal: return StartRoundProccess(Step::BiddingBegins);
         case Step::MatchOver:
             if (AsksForRematch()) return StartRoundProccess(Step::AskRematch);
-            server_->Match.SetRoomJoinable(true);
+            server_->Match.HardOpenRoom();
             return StartRoundProccess(Step::Countdown);
         default: return;
     }

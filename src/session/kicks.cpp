@@ -15,8 +15,8 @@ constexpr int kAcross = 2;  // The screen position of the local player's partner
 
 void Kicks::Listen() {
     server_.Rooms.CallReceived.Listen(&server_, [this](const RemoteCall& call) {
-        if (call.name == remote_call::KickIdleTwice) OnIdleKick(call, lobby_message::MissedTwoTurns);
-        if (call.name == remote_call::KickIdleFiveTimes) OnIdleKick(call, lobby_message::MissedFivePlays);
+        if (call.name == remote_call::KickIdleTwice) KickMyAss(call, lobby_message::MissedTwoTurns);
+        if (call.name == remote_call::KickIdleFiveTimes) KickMyAss(call, lobby_message::MissedFivePlays);
         if (call.name == remote_call::KickByOwner) KickUser(call);
     });
 }
@@ -51,7 +51,7 @@ bool Kicks::IsPlayedByPartner(int seat) const {
            server_.Context->MyCardMemory.UserTypeListReal.at(winner) == SeatKind::Player;
 }
 
-void Kicks::OnIdleKick(const RemoteCall& call, int message) {
+void Kicks::KickMyAss(const RemoteCall& call, int message) {
     const GameContext& context = *server_.Context;
     const bool partner_plays = context.MyRules.GameType == Variant::Partners &&
                                context.MyRules.RealGameOwner == kAcross && !server_.Table->IsPartnerOpenCard;

@@ -19,7 +19,7 @@ public:
 
 private:
     bool IsPlayedByPartner(int seat) const;
-    void OnIdleKick(const RemoteCall& call, int message);
+    void KickMyAss(const RemoteCall& call, int message);
     void KickUser(const RemoteCall& call);
 
     MyServer& server_;

@@ -20,14 +20,14 @@ void Leaving::LeaveRoom(int message) {
     }
     if (message != kNoMessage) server_.Statics.ImportantMessage = message;
     StopTable();
-    server_.StartRoutine(ExitRoom());
+    server_.StartRoutine(CheckLeaveRoom());
 }
 
 void Leaving::ReturnToLobby(int message) {
     if (std::exchange(returning_, true)) return;
     server_.Statics.ImportantMessage = message;
     StopTable();
-    server_.StartRoutine(OpenLobby());
+    server_.StartRoutine(ExitRoom());
 }
 
 void Leaving::StopTable() {
@@ -38,7 +38,8 @@ void Leaving::StopTable() {
     if (server_.Clock) server_.Clock->StopClock();
 }
 
-Routine Leaving::ExitRoom() {
+// Waits for the room to let the player go, but not for ever.
+Routine Leaving::CheckLeaveRoom() {
     const double deadline = server_.GetEngine().RealTime() + kAnswerSeconds;
     while (server_.Rooms.State() == RoomState::Leaving && server_.GetEngine().RealTime() < deadline) {
         co_await NextFrame();
@@ -48,11 +49,11 @@ Routine Leaving::ExitRoom() {
         co_return;
     }
     co_await Seconds(kFarewellSeconds);
-    co_await OpenLobby();
+    co_await ExitRoom();
 }
 
 // A connection that is still on its way ends here, or the lobby would announce its loss over our message.
-Routine Leaving::OpenLobby() {
+Routine Leaving::ExitRoom() {
     RoomClient& rooms = server_.Rooms;
     if (!rooms.IsReady()) rooms.Disconnect();
     while (rooms.State() == RoomState::Disconnecting) co_await NextFrame();

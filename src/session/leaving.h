@@ -22,8 +22,8 @@ public:
 
 private:
     void StopTable();
+    Routine CheckLeaveRoom();
     Routine ExitRoom();
-    Routine OpenLobby();
 
     MyServer& server_;
     bool returning_ = false;

@@ -14,6 +14,13 @@ constexpr double kConnectedBarSeconds = 0.1;
 constexpr double kConnectedModalSeconds = 0.4;
 constexpr double kReconnectBarSeconds = 3;
 
+QString LossText(DisconnectCause cause, bool looked_for_a_room) {
+    if (cause == DisconnectCause::ServerFull) {
+        return "Tüm odalar doldu! Lütfen geliştiriciyle temasa geçin en kısa sürede düzenlenir.";
+    }
+    return looked_for_a_room ? "Bağlantınız Koptu Tekrar Giriş Yapınız!" : "Sunucuyla Bağlantınız Kesildi!";
+}
+
 }  // namespace
 
 void OnlineMainListeners::Awake() {
@@ -59,11 +66,7 @@ void OnlineMainListeners::OnDisconnected(DisconnectCause cause) {
         ReconnectAfterAdvert();
     } else {
         server_.Menu->HideRoomPanels();
-        server_.ShowLoginState(
-            cause == DisconnectCause::ServerFull
-                ? "Tüm odalar doldu! Lütfen geliştiriciyle temasa geçin en kısa sürede düzenlenir."
-            : server_.Listener ? "Bağlantınız Koptu Tekrar Giriş Yapınız!"
-                               : "Sunucuyla Bağlantınız Kesildi!");
+        server_.ShowLoginState(LossText(cause, server_.Listener.has_value()));
         crashes.Breadcrumb("U1");
     }
     crashes.Breadcrumb("UX");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "session/my_server.h"
+#include "session/session_log.h"
 #include "table/game_context.h"
 #include "table/ui_manager.h"
 
@@ -64,7 +65,7 @@ void MatchStart::StartGameInit() {
     server_.Coins.ChargeCustomEntry();
     SetIamInGame();
     clock.SecondsPerTurn = kInCustomRoom;
-    SetRoomJoinable(false);
+    HardCloseRoom();
     server_.Rooms.CallPlayer(server_.Me().number, remote_call::KeepRoom, {1});
 }
 
@@ -109,13 +110,21 @@ void MatchStart::CheckAllUsersWaitForOpenRoom() {
         std::ranges::any_of(room.players, is_playing)) {
         return;
     }
+    qCDebug(SessionLog, "Oda Açıldı");
     server_.Rooms.SetEmptyRoomTtl(0);
-    SetRoomJoinable(true);
+    HardOpenRoom();
 }
 
-void MatchStart::SetRoomJoinable(bool joinable) {
-    server_.Rooms.SetVisible(joinable);
-    server_.Rooms.SetOpen(joinable);
+void MatchStart::MyCloseRoom() { server_.Rooms.SetOpen(false); }
+
+void MatchStart::HardCloseRoom() {
+    server_.Rooms.SetVisible(false);
+    MyCloseRoom();
+}
+
+void MatchStart::HardOpenRoom() {
+    server_.Rooms.SetVisible(true);
+    server_.Rooms.SetOpen(true);
 }
 
 }  // namespace koz

@@ -34,8 +34,11 @@ public:
 
     // Lets newcomers into a custom room again, once nobody is still playing.
     void CheckAllUsersWaitForOpenRoom();
-    // Closes and hides the room, or opens and shows it.
-    void SetRoomJoinable(bool joinable);
+    // Closes the room to newcomers; the lobby still lists it.
+    void MyCloseRoom();
+    // Hides and closes the room, or shows and opens it.
+    void HardCloseRoom();
+    void HardOpenRoom();
 
     // What this client wrote last, which a lost connection may have kept from the room.
     std::optional<Readiness> Announced;

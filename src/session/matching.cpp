@@ -73,6 +73,11 @@ void RoomMatching::JoinMyRandomRoom(Variant variant) {
     server_.SetListeners(false);
     server_.Menu->DisableIhaleButton();
     RestartBar(*server_.Modal, kSearchBar, "Oda Aranıyor", BarTag::SearchRoom);
+    MyJoinLoby(variant);
+}
+
+// The search goes on when the lobby's room list arrives.
+void RoomMatching::MyJoinLoby(Variant variant) {
     request_ = {variant, false};
     server_.Rooms.JoinLobby(RandomLobby());
 }
@@ -83,6 +88,10 @@ void RoomMatching::ListRoom(const QString& lobby) {
     server_.Menu->DisableIhaleButton();
     RestartBar(*server_.Modal, kSearchBar, "Odalar Listeleniyor", BarTag::Idle);
     if (lobby.isEmpty()) return server_.Modal->ErrorMessage("Hata Meydana Geldi Lobiden Çıkmayı Deneyin");
+    MyJoinCustomLoby(lobby);
+}
+
+void RoomMatching::MyJoinCustomLoby(const QString& lobby) {
     if (server_.Rooms.InLobby() && server_.Rooms.LobbyName() == lobby) return server_.Menu->ShowRoomList();
     IsUptadedRoomList = false;
     server_.Rooms.JoinLobby(lobby);
@@ -182,13 +191,16 @@ Routine RoomMatching::WaitReadyAndConnect(QString room_name) {
     while (server_.Rooms.State() != RoomState::Ready) co_await NextFrame();
     server_.Menu->DisableIhaleButton();
     ResetCounters();
-    room_name.isEmpty() ? server_.Rooms.JoinRandomRoom() : server_.Rooms.JoinRoom(room_name);
+    if (room_name.isEmpty()) {
+        server_.Rooms.JoinRandomRoom();
+    } else {
+        server_.Rooms.JoinRoom(room_name);
+    }
 }
 
 Routine RoomMatching::WaitReadyAndConnectLobby() {
     while (server_.Rooms.State() != RoomState::Ready) co_await NextFrame();
-    request_ = {Variant::Auction, false};
-    server_.Rooms.JoinLobby(RandomLobby());
+    MyJoinLoby(Variant::Auction);
 }
 
 // ---- What the room service answers ----
@@ -230,7 +242,7 @@ void RoomMatching::OnEnteringRoom() {
 
 void RoomMatching::RefuseStaleRoom() {
     server_.Report(server_.Me().nickname, "EmptyRoomTTL");
-    server_.Match.SetRoomJoinable(false);
+    server_.Match.HardCloseRoom();
     server_.Rooms.LeaveRoom();
     server_.Modal->ErrorMessage("Giriş Yapılamadı. Lütfen Başka Oda Deneyiniz!");
     GiveButtonsBack();

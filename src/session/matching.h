@@ -36,6 +36,8 @@ public:
 
 private:
     bool MayEnter();
+    void MyJoinLoby(Variant variant);
+    void MyJoinCustomLoby(const QString& lobby);
     void ResetCounters();
     QString RandomLobby() const;
     QString NewRoomName(int bound) const;

@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "session/my_server.h"
+#include "session/session_log.h"
 #include "table/lobby_message.h"
 #include "table/scene_names.h"
 
@@ -47,7 +48,7 @@ void RoomListener::SyncWithRoom() {
 // The room should have been closed. Close it, so that nobody else walks into the match.
 void RoomListener::LeaveRunningRoom() {
     if (server_.IsCustom()) server_.Report(server_.Me().nickname, "ImportantCloseRoomCustom2020");
-    server_.Match.SetRoomJoinable(false);
+    server_.Match.HardCloseRoom();
     server_.Rooms.CallAll(remote_call::CloseRoom, {0});
     server_.Exit.LeaveRoom(lobby_message::NoFreeSeat);
 }
@@ -73,10 +74,18 @@ bool RoomListener::CountStep(const Properties& change) {
 }
 
 void RoomListener::OnCall(const RemoteCall& call) {
-    if (call.name == remote_call::CloseRoom) server_.Match.SetRoomJoinable(false);
-    if (call.name == remote_call::KeepRoom && call.arguments.at(0) == 1 && !server_.CurrentRoom().open) {
-        server_.Rooms.SetEmptyRoomTtl(kMatchRoomTtlMs);
-    }
+    if (call.name == remote_call::CloseRoom) ImportantCloseRoom();
+    if (call.name == remote_call::KeepRoom && call.arguments.at(0) == 1) MyChangeTTL();
+}
+
+void RoomListener::ImportantCloseRoom() {
+    qCDebug(SessionLog, "Important Close Room Calisti");
+    server_.Match.HardCloseRoom();
+}
+
+// A match has begun, so the room outlasts a moment in which everybody has lost the connection.
+void RoomListener::MyChangeTTL() {
+    if (!server_.CurrentRoom().open) server_.Rooms.SetEmptyRoomTtl(kMatchRoomTtlMs);
 }
 
 // Everyone who stays asks for it, and the first gets it.

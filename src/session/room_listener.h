@@ -24,6 +24,8 @@ private:
     void OnRoomChanged(const Properties& change);
     bool CountStep(const Properties& change);
     void OnCall(const RemoteCall& call);
+    void ImportantCloseRoom();
+    void MyChangeTTL();
 
     // Its players.
     void OnPlayerChanged(const RoomPlayer& player, const Properties& change);

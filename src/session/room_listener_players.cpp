@@ -24,7 +24,11 @@ void RoomListener::OnPlayerChanged(const RoomPlayer& player, const Properties& c
 
     if (!server_.CurrentRoom().properties.contains(room_key::StepCode))
         return OnChangeBeforeFirstStep(own, state);
-    own ? OnOwnChange(state) : OnOtherChange(state);
+    if (own) {
+        OnOwnChange(state);
+    } else {
+        OnOtherChange(state);
+    }
     server_.Match.CutCountdownIfFull();
 }
 
@@ -99,7 +103,11 @@ void RoomListener::ShowSeatLeft(const RoomPlayer& player) {
     const int seat = server_.SeatOf(player);
     // Claiming another's seat and then leaving must not hand that seat to a robot.
     if (seat == kNoSeat || FindSeated(server_.CurrentRoom(), seat)) return;
-    table.IsUserReady ? table.ClearUserProfile(seat) : server_.Texts->LoadPhotoCustom(seat);
+    if (table.IsUserReady) {
+        table.ClearUserProfile(seat);
+    } else {
+        server_.Texts->LoadPhotoCustom(seat);
+    }
     table.ClearUserActivity(seat, false);
     server_.Panels->ClearBlockUser(seat, player.user_id);
 }

@@ -22,7 +22,8 @@ QString ShortSeatName(const QString& name) {
 }
 
 void Seating::Listen() {
-    server_.Rooms.OperationRefused.Listen(&server_, [this](const auto& response) { OnRefused(response); });
+    server_.Rooms.OperationRefused.Listen(&server_,
+                                          [this](const auto& response) { OnMyCustomResponse(response); });
 }
 
 void Seating::SitDownRoom(int seat) {
@@ -44,7 +45,7 @@ void Seating::AutoSitDownSlot() {
         if (is_free) return SitDownRoom(seat);
     }
     if (server_.IsCustom()) return CleanUserStayNumberBug();
-    server_.Match.SetRoomJoinable(false);
+    server_.Match.HardCloseRoom();
     server_.Exit.LeaveRoom(lobby_message::NoFreeSeat);
 }
 
@@ -53,7 +54,7 @@ void Seating::TestSitDown() {
     SitDownRoom(1);
 }
 
-void Seating::OnRefused(const OperationResponse& response) {
+void Seating::OnMyCustomResponse(const OperationResponse& response) {
     const bool lost_race = response.operation == OperationResponse::kSetProperties &&
                            response.code == OperationResponse::kRefused &&
                            response.message.contains("CAS update failed on server");

@@ -37,7 +37,7 @@ public:
 private:
     void CleanUserStayNumberBug();
     void TakeSeat(int seat);
-    void OnRefused(const OperationResponse& response);
+    void OnMyCustomResponse(const OperationResponse& response);
 
     MyServer& server_;
 };

@@ -52,7 +52,7 @@ void StepQueue::RunProccess(const XRpcProc& step) {
     }
     steps_.push_back(step);
     started_ = true;
-    Advance();
+    StartRpcQueue();
 }
 
 void StepQueue::StartQueue() {
@@ -61,7 +61,7 @@ void StepQueue::StartQueue() {
 }
 
 void StepQueue::Update() {
-    if (started_) Advance();
+    if (started_) StartRpcQueue();
     WatchForStall();
 }
 
@@ -70,7 +70,7 @@ bool StepQueue::TableIsFree() const {
            !server_.Exit.HasLeftRoom;
 }
 
-void StepQueue::Advance() {
+void StepQueue::StartRpcQueue() {
     while (TableIsFree()) {
         if (steps_.empty()) return HandOver();
         const XRpcProc step = std::move(steps_.front());

@@ -27,7 +27,7 @@ public:
     int LastSenkron = kNoSequence;  // The `Id` of the step taken last.
 
 private:
-    void Advance();
+    void StartRpcQueue();
     bool TableIsFree() const;
     void WatchForStall();
     bool Apply(const XRpcProc& step);

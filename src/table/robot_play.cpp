@@ -26,8 +26,6 @@ void RobotPlay::Choose(int seat, std::function<void(TableCard&)> play) {
     StartRoutine(TweenObj(table_->UserCard->CardOf(card), std::move(play)));
 }
 
-QString RobotPlay::ChooseOnline(int seat) { return CardObjectName(ChooseCardOnline(table_->State(), seat)); }
-
 // The card outlives the wait: a new hand stops this routine before it clears the table.
 Routine RobotPlay::TweenObj(TableCard* card, std::function<void(TableCard&)> play) {
     card->RefuseTaps();

@@ -8,7 +8,7 @@ namespace koz {
 class GameContext;
 class TableCard;
 
-// The robots of a table. Offline they take their turns; online they only say what they would do.
+// The robots of an offline table. Online the turn clock moves for them, with core/robot_turn.h.
 class RobotPlay : public Component {
 public:
     using Component::Component;
@@ -19,8 +19,6 @@ public:
 
     // Leads or follows for the seat: calls `play` with its card once the last card has landed.
     void Choose(int seat, std::function<void(TableCard&)> play);
-    // The name of the card that it would lead or follow with.
-    QString ChooseOnline(int seat);
 
 private:
     void Awake() override;

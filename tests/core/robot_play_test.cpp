@@ -90,7 +90,7 @@ TEST(RobotPlay, FinessesOnlyOnceHoweverOftenItIsAsked) {
     SmallTable table({"H9T CA", "HAQJ5 C2", "H2 C3", "H3 C4"});
     table.rules.GameOwner = table.rules.RealGameOwner = 3;
     table.Play("H9");
-    for (int time = 0; time < 2; ++time) EXPECT_EQ(TextOf({ChooseCardOnline(table.State(), 1)}), "HJ");
+    for (int time = 0; time < 2; ++time) EXPECT_EQ(TextOf({ChooseOnline(table.State(), 1)}), "HJ");
     table.Play("HJ H2 H3");
     table.Play("C2 C3 C4 CA HT");
     EXPECT_EQ(Choice(table), "HA");
@@ -99,7 +99,7 @@ TEST(RobotPlay, FinessesOnlyOnceHoweverOftenItIsAsked) {
 TEST(RobotPlay, TopTrumpsOpenTheTrumpGateOnlyOffline) {
     SmallTable table({"SAKQ2 H93"});
     table.rules.TrumpStyle = TrumpLead::AceKingQueen;
-    ChooseCardOnline(table.State(), 0);
+    ChooseOnline(table.State(), 0);
     EXPECT_FALSE(table.rules.FirstTrumpThrow);
     EXPECT_EQ(Choice(table), "H9");
     EXPECT_TRUE(table.rules.FirstTrumpThrow);
@@ -127,7 +127,7 @@ MyCard ChoiceOfClient(const TableState& table, int local_seat) {
     }
     rules.GameOwner = rules.RealGameOwner = client.PositionOf(table.rules.RealGameOwner);
     if (rules.GameType == Variant::Partners && rules.GameOwner == 2) rules.GameOwner = 0;
-    return ChooseCardOnline(client, table.statics.UserQueue);
+    return ChooseOnline(client, table.statics.UserQueue);
 }
 
 // Plays whole hands of every variant and trump style, showing `look` each position with the robot's card.

@@ -11,7 +11,7 @@ QString Outlook(GameControllerOnline& table) {
     QString text = SnapshotOf(table).ToText();
     if (!table.InitilazeStartNewGame) return text;
     const int seat = table.MyRoundTimer->UserRealQueue;
-    if (table.IsBeginGame) return text + CardObjectName(*table.Forced.ForceCardSelectOneCard(seat));
+    if (table.IsBeginGame) return text + CardObjectName(*table.Forced.Card(seat));
     return text + QString("bid %1, trump %2").arg(table.Forced.Bid(seat)).arg(table.Forced.Trump(seat));
 }
 

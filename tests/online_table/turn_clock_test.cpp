@@ -124,7 +124,7 @@ TEST_F(SecondSeatLeads, ARobotChoosesAfterSevenSecondsForAPlayerWithoutConnectio
     ASSERT_OK(party_.RunUntil([&] { return Phone(0).Shown("Connection2"); }, 15));
     SetPlaying(true);
     ASSERT_OK(party_.RunUntil([&] { return Clock(0).RunsFor(1); }));
-    const MyCard robots = ChooseCardOnline(Table(0).State(), 1);
+    const MyCard robots = ChooseOnline(Table(0).State(), 1);
     EXPECT_NEAR(SecondsOfTurn(), 7, kLatency);
     EXPECT_EQ(Seen().played.back(), robots);
 }

@@ -25,10 +25,10 @@ TEST(Matching, PrefersTheFullerRoomToTheOlderOne) {
     Party party;
     for (int i = 0; i < 4; ++i) party.Arrive();
     ASSERT_OK(party.Send(party[0], kRandomAuction));
-    party[0].Session()->Match.SetRoomJoinable(false);
+    party[0].Session()->Match.HardCloseRoom();
     ASSERT_OK(party.Send(party[1], kRandomAuction));
     ASSERT_OK(party.Send(party[2], kRandomAuction));
-    party[0].Session()->Match.SetRoomJoinable(true);
+    party[0].Session()->Match.HardOpenRoom();
     ASSERT_OK(party.Send(party[3], kRandomAuction));
     EXPECT_EQ(RoomOf(party[3]).name, RoomOf(party[1]).name);
     EXPECT_EQ(RoomOf(party[0]).PlayerCount(), 1);
@@ -52,7 +52,7 @@ TEST(Matching, ARoomWhoseMatchHasBegunIsLeftAndClosed) {
     OnlinePlayer& late = party.Arrive();
     ASSERT_OK(party.Seat(kRandomAuction, 1));
     ASSERT_OK(HoldTurn(party, party[1], Step::Card));
-    party[1].Session()->Match.SetRoomJoinable(true);
+    party[1].Session()->Match.HardOpenRoom();
     late.Wish = kRandomAuction;
     ASSERT_OK(IsTold(party, late, lobby_message::NoFreeSeat));
     EXPECT_FALSE(RoomOf(party[1]).open);

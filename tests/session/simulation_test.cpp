@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "services/db_paths.h"
 #include "session_fixture.h"
 #include "sim/coin_audit.h"
 
@@ -12,7 +13,7 @@ TEST_P(FaultyMatches, NeitherDivergeNorStallNorLoseCoins) {
     std::ostringstream log;
     const OnlineTally tally = PlayOnline(GetParam(), log);
     EXPECT_EQ(tally.Failures(), 0) << log.str();
-    EXPECT_GE(tally.matches, GetParam().matches);
+    EXPECT_EQ(tally.matches, GetParam().matches);
     EXPECT_GT(tally.compared, 0);
 }
 
@@ -54,6 +55,13 @@ TEST(Referee, NoticesWhatItIsThereFor) {
     party.SetCoins(party[0], party.StoredCoins(party[0]) - 500);
     audit.Check();
     EXPECT_EQ(referee.Tally.coin_errors, 1);
+
+    // A second fee for the match, although balance and log agree on it.
+    const QString log_entry = db::Path(db::kScoreLog, party[0].Phone.Statics().ServerUserId, "again");
+    party.GetWorld().Server().Write(log_entry, QJsonObject{{"proc", "RemoveBegin"}, {"val", "-500"}});
+    audit.Check();
+    EXPECT_EQ(referee.Tally.coin_errors, 2);
+    EXPECT_NE(log.str().find("has 2 fees for 1 matches begun"), std::string::npos) << log.str();
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ int Tool::Main(int argc, char** argv) const {
     } catch (const options::error& error) {
         std::cerr << name << ": " << error.what() << " (see --help)\n";
         return kExitBadArgument;
+    } catch (const ReportedFailure&) {
+        return kExitFailed;
     } catch (const std::exception& error) {
         std::cerr << name << ": " << error.what() << '\n';
         return kExitFailed;

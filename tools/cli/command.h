@@ -10,6 +10,9 @@ namespace koz {
 
 namespace options = boost::program_options;
 
+// A run has failed and has said why itself.
+struct ReportedFailure {};
+
 struct Command {
     const char* name;
     const char* summary;

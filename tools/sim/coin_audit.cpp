@@ -11,6 +11,7 @@ constexpr qint64 kNewAccount = 5000;
 constexpr std::array<qint64, 5> kGifts{250, 500, 1000, 2000, 2500};
 constexpr qint64 kStake = 1'000'000;
 const QString kAward = "GameWinnerSt";
+const QString kFee = "RemoveBegin";
 
 bool AreGifts(qint64 coins, int count) {
     if (count <= 0) return coins == 0;
@@ -34,6 +35,7 @@ void CoinAudit::Check() {
 void CoinAudit::CheckPlayer(int player) {
     qint64 expected = kStake;
     int awards = 0;
+    int fees = 0;
     QSet<QString> seen;
     for (const QJsonObject& entry : party_.ScoreLog(party_[player])) {
         const bool is_award = entry["proc"].toString().startsWith(kAward);
@@ -46,13 +48,22 @@ void CoinAudit::CheckPlayer(int player) {
         seen.insert(what);
         expected += entry["val"].toString().toLongLong();
         awards += is_award;
+        fees += entry["proc"] == kFee;
     }
-    if (awards != referee_.ResultsOf(player)) {
-        Fail(player, QString("has %1 awards for %2 matches").arg(awards).arg(referee_.ResultsOf(player)));
-    }
+    CheckCounts(player, fees, awards);
     const qint64 stored = party_.StoredCoins(party_[player]);
     if (!AreGifts(stored - expected, GiftDays(player) - 1)) {
         Fail(player, QString("has %1 coins where the score log makes it %2").arg(stored).arg(expected));
+    }
+}
+
+// A match that is left early may be free, but one that is played to its result never is.
+void CoinAudit::CheckCounts(int player, int fees, int awards) {
+    const auto [starts, results] = referee_.CareerOf(player);
+    if (awards != results) Fail(player, QString("has %1 awards for %2 matches").arg(awards).arg(results));
+    if (fees < results || fees > starts) {
+        Fail(player,
+             QString("has %1 fees for %2 matches begun and %3 finished").arg(fees).arg(starts).arg(results));
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace koz::sim {
 
-// Holds each stored balance against its start, the day's gift and the score log.
+// Holds each stored balance against its start, the day's gift and the score log, and the log against the
+// matches played.
 class CoinAudit {
 public:
     // Checks the gifts, and then gives everybody enough to play with.
@@ -15,6 +16,7 @@ public:
 
 private:
     void CheckPlayer(int player);
+    void CheckCounts(int player, int fees, int awards);
     int GiftDays(int player);
     void Fail(int player, const QString& what) { referee_.Fail(referee_.Tally.coin_errors, player, what); }
 

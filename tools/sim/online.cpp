@@ -10,7 +10,7 @@ namespace {
 
 // A long run starts afresh after this many matches, so that a failure is repeated in seconds.
 constexpr int kMatchesPerWorld = 10;
-constexpr int kMostPlayers = 16;
+constexpr int kMostPlayers = 100;
 
 void Describe(options::options_description& description) {
     description.add_options()("variant", options::value<std::string>()->default_value("Ihale"),
@@ -19,7 +19,8 @@ void Describe(options::options_description& description) {
     AddCount(description, "matches", 1, "matches to play to their result");
     description.add_options()("seed", options::value<quint32>()->default_value(1),
                               "also picks the random-room mode: old, new A or new B");
-    description.add_options()("custom", options::bool_switch(), "play in custom rooms");
+    description.add_options()("custom", options::bool_switch(),
+                              "play in custom rooms; more clients join if the players do not fill one");
     description.add_options()("faults", options::bool_switch(),
                               "add delays, slow phones, cuts, idlers, leavers, late joiners and late taps");
     description.add_options()("trace", options::bool_switch(), "print what every client does");
@@ -28,16 +29,17 @@ void Describe(options::options_description& description) {
 OnlineSetup ReadSetup(const options::variables_map& arguments) {
     const auto variant = VariantNamed(arguments["variant"].as<std::string>());
     if (!variant) throw options::error("--variant is one of Ihale, Esli, KozMaca and Gommeli");
-    const OnlineSetup setup{.kind = {*variant, arguments["custom"].as<bool>()},
-                            .players = arguments["players"].as<int>(),
-                            .seed = arguments["seed"].as<quint32>(),
-                            .matches = arguments["matches"].as<int>(),
-                            .faults = arguments["faults"].as<bool>(),
-                            .trace = arguments["trace"].as<bool>()};
+    OnlineSetup setup{.kind = {*variant, arguments["custom"].as<bool>()},
+                      .players = arguments["players"].as<int>(),
+                      .seed = arguments["seed"].as<quint32>(),
+                      .matches = arguments["matches"].as<int>(),
+                      .faults = arguments["faults"].as<bool>(),
+                      .trace = arguments["trace"].as<bool>()};
     if (setup.players > kMostPlayers)
         throw options::error("--players is at most " + std::to_string(kMostPlayers));
     if (setup.kind.custom && setup.players < setup.kind.Seats()) {
-        throw options::error("a custom room starts only with a player for each seat");
+        setup.players = setup.kind.Seats();
+        std::cout << "A custom room starts only when it is full, so " << setup.players << " clients play.\n";
     }
     return setup;
 }
@@ -74,7 +76,7 @@ void Run(const options::variables_map& arguments) {
         total += tally;
     }
     PrintTally(total, static_cast<double>(stopwatch.nsecsElapsed()) / 1e9);
-    if (total.Failures() > 0) throw std::runtime_error("a check failed");
+    if (total.Failures() > 0) throw ReportedFailure();
 }
 
 }  // namespace

@@ -53,7 +53,11 @@ void Habits::Update() {
             person.WantsOut = person.Table() != nullptr;
             continue;
         }
-        person.Table() ? ConsiderLeaving(player) : SeekTable(player);
+        if (person.Table()) {
+            ConsiderLeaving(player);
+        } else {
+            SeekTable(player);
+        }
         const bool has_turn = person.HasTurn();
         if (!std::exchange(people_[player].had_turn, has_turn) && has_turn) BeginTurn(player);
         person.Plays = Now() >= people_[player].thinks_until;

@@ -43,6 +43,8 @@ OnlineTally PlayOnline(const OnlineSetup& setup, std::ostream& log) {
     const double settled = tally.seconds + kSettleSeconds;
     play_while([&] { return tally.seconds < settled; });
     if (tally.Failures() == 0) audit.Check();
+    // Another table may have finished on the way home. It was checked, but nobody asked for it.
+    referee.Tally.matches = std::min(tally.matches, setup.matches);
     return tally;
 }
 

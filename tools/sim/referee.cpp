@@ -18,6 +18,13 @@ constexpr double kRejoin = 30;
 constexpr double kLobbyErrand = 120;  // Signing in takes a dozen round trips.
 constexpr double kBetweenResults = 4 * 3600;
 
+QString TextOf(const XRpcProc& step) {
+    return QString("step %1 (%2 %3)")
+        .arg(step.Id - 1)
+        .arg(static_cast<int>(step.ProccesNumber))
+        .arg(step.Value);
+}
+
 }  // namespace
 
 Referee::Referee(Party& party, const OnlineSetup& setup, std::ostream& log)
@@ -51,22 +58,18 @@ void Referee::OnSceneLoaded(int player) {
     Watch& watch = watches_[player];
     Trace(player, "opens " + person.Phone.Scene() + " " + person.Session()->CurrentRoom().name);
     if (watch.at_table) OnReturn(player);
-    watch = {.since = Tally.seconds, .at_table = person.Table() != nullptr, .results = watch.results};
+    watch = {.since = Tally.seconds, .at_table = person.Table() != nullptr, .career = watch.career};
     if (!watch.at_table) return;
 
     StepQueue& queue = person.Session()->Queue;
     queue.Applied.Listen(this, [this, player](const XRpcProc& step) { OnApplied(player, step); });
-    person.Session()->Rooms.RoomPropertiesChanged.Listen(
-        person.Session(), [=, this, &person](const Properties& change) {
-            if (change[room_key::ForcedFor] == person.Table()->NetWorkUserID)
-                Trace(player, "lets the clock move");
-        });
+    const auto trace_idling = [this, player, &person](const Properties& change) {
+        if (change[room_key::ForcedFor] == person.Table()->NetWorkUserID)
+            Trace(player, "lets the clock move");
+    };
+    person.Session()->Rooms.RoomPropertiesChanged.Listen(person.Session(), trace_idling);
     queue.Refused.Listen(this, [this, player](const XRpcProc& step) {
-        Fail(Tally.diverged, player,
-             QString("refuses step %1 (%2 %3)")
-                 .arg(step.Id - 1)
-                 .arg(static_cast<int>(step.ProccesNumber))
-                 .arg(step.Value));
+        Fail(Tally.diverged, player, "refuses " + TextOf(step));
     });
 }
 
@@ -87,20 +90,18 @@ void Referee::OnReturn(int player) {
 
 void Referee::OnApplied(int player, const XRpcProc& step) {
     const OnlinePlayer& person = party_[player];
-    watches_[player].since = Tally.seconds;
-    Trace(player, QString("applies %1: %2 %3")
-                      .arg(step.Id - 1)
-                      .arg(static_cast<int>(step.ProccesNumber))
-                      .arg(step.Value));
+    Watch& watch = watches_[player];
+    watch.since = Tally.seconds;
+    watch.career.starts += step.ProccesNumber == (setup_.kind.custom ? Step::Countdown : Step::CountdownOver);
+    Trace(player, "applies " + TextOf(step));
 
     const TableSnapshot table = SnapshotOf(*person.Table());
     const auto [first, is_new] = tables_.try_emplace({person.Session()->CustomRoomName, step.Id}, table);
     ++(is_new ? Tally.steps : Tally.compared);
     if (table != first->second) {
         Fail(Tally.diverged, player,
-             QString("after step %1 holds\n%2\nwhere another held\n%3")
-                 .arg(step.Id - 1)
-                 .arg(table.ToText(), first->second.ToText()));
+             QString("after %1 holds\n%2\nwhere another held\n%3")
+                 .arg(TextOf(step), table.ToText(), first->second.ToText()));
     }
 }
 
@@ -127,7 +128,7 @@ void Referee::CountEvents(int player) {
     }
     const bool in_match = session.Table->IsUserReady;
     if (std::exchange(watch.in_match, in_match) && !in_match) {
-        ++watch.results;
+        ++watch.career.results;
         Tally.matches += results_.emplace(session.CustomRoomName, session.Table->CustomMyGameCount).second;
         last_result_ = Tally.seconds;
     }

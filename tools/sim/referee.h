@@ -20,8 +20,12 @@ public:
     void Fail(int& count, int player, const QString& what);
     void Trace(int player, const QString& what) const;
 
-    // How many matches the player has seen to their result.
-    int ResultsOf(int player) const { return watches_.at(player).results; }
+    // What a player has been through, at all tables together.
+    struct Career {
+        int starts = 0;   // Steps at which a fee falls due.
+        int results = 0;  // Matches seen to their result.
+    };
+    Career CareerOf(int player) const { return watches_.at(player).career; }
 
     OnlineTally Tally;
 
@@ -39,7 +43,7 @@ private:
         bool rejoining = false;
         bool chose_to_leave = false;
         qsizetype messages_read = 0;  // When it began to leave.
-        int results = 0;
+        Career career{};
     };
 
     void OnSceneLoaded(int player);
