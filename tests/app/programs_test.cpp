@@ -1,3 +1,5 @@
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <list>
@@ -73,6 +75,17 @@ TEST_F(Programs, AScriptTapsLooksAndNamesTheLineThatFails) {
     EXPECT_EQ(script.out, "OnlineMain\nMisafir.1\n1\ntrue\n");
     EXPECT_THAT(script.errors, HasSubstr("line 11: OnlineButton is hidden"));
     EXPECT_EQ(script.code, 1);
+}
+
+TEST_F(Programs, AnOnlineRunFillsACustomRoomAndEndsWithItsFigures) {
+    const Ended run = Run("koz-sim online --variant Gommeli --players 1 --seed 2 --matches 1 --custom");
+    EXPECT_EQ(run.code, 0) << run.out << run.errors;
+    const QByteArray last_line = QByteArray::fromStdString(run.out).trimmed().split('\n').last();
+    const QJsonObject figures = QJsonDocument::fromJson(last_line).object();
+    EXPECT_EQ(figures["matches"].toInt(), 1);
+    for (const char* count : {"diverged", "stalled", "coin_errors", "drops", "rejoins"}) {
+        EXPECT_EQ(figures[count].toInt(-1), 0) << count;
+    }
 }
 
 TEST_F(Programs, ThreeGamesPlayAMatchThroughARealServer) {
