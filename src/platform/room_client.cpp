@@ -90,7 +90,7 @@ bool RoomClient::LeaveLobby() {
 void RoomClient::ForgetLobby() {
     in_lobby_ = false;
     listed_.clear();
-    unannounced_list_.reset();
+    unannounced_gone_.reset();
 }
 
 bool RoomClient::CreateRoom(const QString& name, const RoomOptions& options) {

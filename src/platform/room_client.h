@@ -176,7 +176,7 @@ private:
     bool in_lobby_ = false;
     QString lobby_name_;
     std::vector<RoomInfo> listed_;
-    std::optional<QJsonArray> unannounced_list_;
+    std::optional<QStringList> unannounced_gone_;  // Set while the list has news: the rooms that left it.
 
     Room room_;
     RoomPlayer local_;

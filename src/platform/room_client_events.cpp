@@ -1,4 +1,6 @@
 // What the room service tells the game: each frame changes the local copy, then emits its event.
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "platform/room_client.h"
@@ -34,7 +36,7 @@ bool RoomClient::DispatchNext() {
         const auto emit_event = std::move(entry_events_.front());
         entry_events_.pop_front();
         emit_event();
-    } else if (unannounced_list_ && state_ == RoomState::Ready) {
+    } else if (unannounced_gone_ && state_ == RoomState::Ready) {
         AnnounceList();
     } else if (const auto arrival = link_->Take()) {
         const auto* frame = std::get_if<QJsonObject>(&*arrival);
@@ -98,19 +100,30 @@ void RoomClient::OnLobby(const QJsonObject& frame) {
     (in_lobby_ ? JoinedLobby : LeftLobby).Emit();
 }
 
+// The frame holds only what has changed.
 void RoomClient::OnList(const QJsonObject& frame) {
-    if (in_lobby_) unannounced_list_ = frame["rooms"].toArray();
+    if (!in_lobby_) return;
+    const QStringList gone = frame["gone"].toVariant().toStringList();
+    const QSet<QString> leaving(gone.begin(), gone.end());
+    std::erase_if(listed_, [&leaving](const RoomInfo& room) { return leaving.contains(room.name); });
+    unannounced_gone_ = unannounced_gone_.value_or(QStringList()) + gone;
+
+    QHash<QString, size_t> place_of;
+    for (size_t place = 0; place < listed_.size(); ++place) place_of[listed_[place].name] = place;
+    for (const QJsonValue& listing : frame["rooms"].toArray()) {
+        RoomInfo room = ReadListing(listing.toObject());
+        const size_t place = place_of.value(room.name, listed_.size());
+        if (place == listed_.size()) listed_.emplace_back();
+        listed_[place] = std::move(room);
+    }
 }
 
+// The removed come first, since one of them may be back already.
 void RoomClient::AnnounceList() {
-    const QJsonArray listings = *std::exchange(unannounced_list_, std::nullopt);
+    const QStringList gone = *std::exchange(unannounced_gone_, std::nullopt);
     std::vector<RoomInfo> rooms;
-    for (const QJsonValue& listing : listings) rooms.push_back(ReadListing(listing.toObject()));
-    for (const RoomInfo& old : std::exchange(listed_, rooms)) {
-        if (!std::ranges::count(listed_, old.name, &RoomInfo::name)) {
-            rooms.push_back({.name = old.name, .removed = true});
-        }
-    }
+    for (const QString& name : gone) rooms.push_back({.name = name, .removed = true});
+    rooms.insert(rooms.end(), listed_.begin(), listed_.end());
     RoomListUpdated.Emit(rooms);
 }
 

@@ -254,7 +254,15 @@ TEST_F(Rooms, ALobbyListsItsVisibleRoomsWithTheirPublishedKeys) {
 
     ayse.rooms.SetVisible(false);
     Run(1.3);
+    ASSERT_EQ(browser.list.size(), 1U);
     EXPECT_TRUE(browser.list[0].removed);
+
+    ayse.rooms.SetVisible(true);
+    ayse.rooms.LeaveRoom();
+    Run(1.3);
+    ASSERT_EQ(browser.list.size(), 1U);
+    EXPECT_FALSE(browser.list[0].removed);
+    EXPECT_EQ(browser.list[0].player_count, 1);
 }
 
 TEST_F(Rooms, EventsWaitForTheSceneWhileTheConnectionLives) {

@@ -24,6 +24,7 @@ std::optional<JoinFailure> Room::Refusal(const Visitor& newcomer) const {
 void Room::Admit(Visitor& newcomer, PlayerProfile profile) {
     const bool created = last_number_ == 0;
     members_.push_back({++last_number_, newcomer.user_id, std::move(profile)});
+    listing_.reset();
     Seat(members_.back(), newcomer, created);
 }
 
@@ -82,11 +83,13 @@ void Room::Detach(Member& member, Millis now) {
 
 void Room::Remove(int number) {
     members_.erase(std::ranges::find(members_, number, &Member::number));
+    listing_.reset();
     Broadcast({{"op", "departed"}, {"number", number}, {"inactive", false}});
 }
 
 std::optional<std::string> Room::SetProperties(const json::object& changes, const json::object& expected) {
     auto refusal = options_.properties.CompareAndSet(changes, expected);
+    listing_.reset();
     if (!refusal) Broadcast({{"op", "room_set"}, {"set", changes}});
     return refusal;
 }
@@ -101,6 +104,7 @@ std::optional<std::string> Room::SetPlayerProperties(const Visitor& writer, cons
 
 void Room::ChangeSettings(const Visitor& writer, RoomSettings settings) {
     options_.settings = settings;
+    listing_.reset();
     Broadcast({{"op", "settings"},
                {"by", MemberOf(writer).number},
                {"open", settings.open},
@@ -133,17 +137,20 @@ bool Room::HasExpired(Millis now) const {
 
 bool Room::IsWaiting() const { return members_.empty() || !std::ranges::all_of(members_, &Member::visitor); }
 
-json::object Room::Listing() const {
+std::shared_ptr<const RoomListing> Room::Listing() const {
+    if (listing_) return listing_;
     json::object properties;
     for (const std::string& key : options_.lobby_keys) {
         if (const json::value* value = options_.properties.Values().if_contains(key))
             properties[key] = *value;
     }
-    return {{"room", name_},
-            {"players", members_.size()},
-            {"max_players", options_.max_players},
-            {"open", Settings().open},
-            {"properties", std::move(properties)}};
+    const json::object listing{{"room", name_},
+                               {"players", members_.size()},
+                               {"max_players", options_.max_players},
+                               {"open", Settings().open},
+                               {"properties", std::move(properties)}};
+    listing_ = std::make_shared<const RoomListing>(RoomListing{name_, json::serialize(listing)});
+    return listing_;
 }
 
 Room::Member& Room::MemberOf(const Visitor& visitor) {

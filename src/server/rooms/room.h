@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,12 @@ struct PlayerProfile {
     PropertyTable properties{};
 };
 
+// A room as its lobby shows it.
+struct RoomListing {
+    std::string name;
+    std::string json;
+};
+
 // One room. Every change is told to all active members before the next begins, so they share one order.
 // A `Visitor` passed to anything but `Refusal`, `Admit` and `Readmit` must be an active member.
 class Room {
@@ -73,7 +80,7 @@ public:
     const std::string& Name() const { return name_; }
     const RoomSettings& Settings() const { return options_.settings; }
     bool HasPlace() const { return Settings().open && std::ssize(members_) < options_.max_players; }
-    boost::json::object Listing() const;
+    std::shared_ptr<const RoomListing> Listing() const;
 
 private:
     struct Member {
@@ -97,6 +104,7 @@ private:
     std::vector<Member> members_;
     int last_number_ = 0;
     Millis last_departure_ = 0;
+    mutable std::shared_ptr<const RoomListing> listing_;  // Kept until the room changes.
 };
 
 }  // namespace koz::server

@@ -1,12 +1,6 @@
 #include "server/rooms/room_directory.h"
 
 namespace koz::server {
-namespace {
-
-// Keeps a full list well inside one frame, whatever a room's creator chose to publish.
-constexpr std::size_t kMaxListingBytes = 8 * 1024;
-
-}  // namespace
 
 Room* RoomDirectory::Find(const Visitor& visitor, std::string_view name) {
     const auto entry = rooms_.find(Key(visitor.version, name));
@@ -57,10 +51,9 @@ void RoomDirectory::Watch(const Visitor& visitor, std::string_view lobby) {
     Unwatch(visitor);
     const Key key(visitor.version, lobby);
     std::list<Watcher>& watchers = watchers_[key];
-    const auto watcher = watchers.insert(watchers.end(), {&visitor});
+    const auto watcher = watchers.insert(watchers.end(), {&visitor, List(key)});
     watching_[&visitor] = {key, watcher};
-    const std::string list = List(key);
-    Inform(*watcher, list, std::hash<std::string>()(list));
+    visitor.peer->Send(watcher->told->WholeFrame());
 }
 
 void RoomDirectory::Unwatch(const Visitor& visitor) {
@@ -77,32 +70,23 @@ void RoomDirectory::Tick(Millis now) {
 
     if (now - listed_at_ < kListInterval) return;
     listed_at_ = now;
-    for (auto& [lobby, watchers] : watchers_) {
-        const std::string list = List(lobby);
-        const std::size_t hash = std::hash<std::string>()(list);
-        for (Watcher& watcher : watchers) Inform(watcher, list, hash);
+    for (auto& [lobby, watchers] : watchers_) Inform(watchers, List(lobby));
+}
+
+// All but the newcomers were last told the same list, and share one frame.
+void RoomDirectory::Inform(std::list<Watcher>& watchers, const std::shared_ptr<const RoomList>& list) {
+    std::shared_ptr<const RoomList> compared;
+    std::optional<std::string> changes;
+    for (Watcher& watcher : watchers) {
+        if (watcher.told != compared) changes = list->ChangesSince(*watcher.told);
+        compared = std::exchange(watcher.told, list);
+        if (changes) watcher.visitor->peer->Send(*changes);
     }
 }
 
-void RoomDirectory::Inform(Watcher& watcher, const std::string& list, std::size_t hash) {
-    if (std::exchange(watcher.list_hash, hash) != hash) watcher.visitor->peer->Send(list);
-}
-
-// Rooms with a place come first, so that a long list loses only those that nobody could join.
-std::string RoomDirectory::List(const Key& lobby) const {
-    std::string listings;
-    std::size_t count = 0;
-    if (const auto rooms = lobbies_.find(lobby); rooms != lobbies_.end()) {
-        for (const bool has_place : {true, false}) {
-            for (const Room& room : rooms->second) {
-                if (count == kMaxListedRooms) break;
-                if (!room.Settings().visible || room.HasPlace() != has_place) continue;
-                const std::string listing = boost::json::serialize(room.Listing());
-                if (listing.size() <= kMaxListingBytes) listings += (count++ ? "," : "") + listing;
-            }
-        }
-    }
-    return R"({"op":"list","rooms":[)" + listings + "]}";
+std::shared_ptr<const RoomList> RoomDirectory::List(const Key& lobby) const {
+    const auto rooms = lobbies_.find(lobby);
+    return rooms == lobbies_.end() ? std::make_shared<RoomList>() : std::make_shared<RoomList>(rooms->second);
 }
 
 }  // namespace koz::server

@@ -5,7 +5,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "server/rooms/room.h"
+#include "server/rooms/room_list.h"
 
 namespace koz::server {
 
@@ -13,7 +13,6 @@ namespace koz::server {
 // Rooms and lobbies exist per game version: a visitor sees only those of its own.
 class RoomDirectory {
 public:
-    static constexpr std::size_t kMaxListedRooms = 100;
     static constexpr Millis kListInterval = kSecond;
 
     std::size_t RoomCount() const { return rooms_.size(); }
@@ -38,12 +37,12 @@ private:
     };
     struct Watcher {
         const Visitor* visitor;
-        std::size_t list_hash = 0;
+        std::shared_ptr<const RoomList> told;
     };
 
     void Review(const Key& key, Millis now);
-    std::string List(const Key& lobby) const;
-    static void Inform(Watcher& watcher, const std::string& list, std::size_t hash);
+    std::shared_ptr<const RoomList> List(const Key& lobby) const;
+    static void Inform(std::list<Watcher>& watchers, const std::shared_ptr<const RoomList>& list);
 
     std::map<Key, std::list<Room>> lobbies_;  // Each from the oldest room on.
     std::map<Key, Entry> rooms_;
