@@ -21,13 +21,15 @@ constexpr int kNonceLength = 32;
 }  // namespace
 
 AccountPanel::AccountPanel(MainMenuOnline& menu, Object& root)
-    : menu_(menu), root_(root), notice_(root.Get("WarningPanel")) {
+    : menu_(menu), root_(root), notice_(root.Get("WarningPanel")), deletion_(root.Get("DeleteAccountMenu")) {
     for (const auto& [name, provider] : kLinkButtons)
         root.Get(name).OnClick(&menu, [this, provider = provider] { Link(provider); });
     root.Get("ClosedSession").OnClick(&menu, [this] { ClosedSession(); });
     notice_.Get("CloseWarningPanel").OnClick(&menu, [this] { notice_.Hide(); });
     BindMergeOffer(root.Get("MergeLoginPanel"));
-    BindDeletion(root.Get("DeleteAccountMenu"));
+    root.Get("DeleteAccount").OnClick(&menu, [this] { ShowDeleteAccountMenu(); });
+    deletion_.Get("DeleteAccountConfirm").OnClick(&menu, [this] { DeleteMyAccount(); });
+    deletion_.Get("DeleteAccountCancel").OnClick(&menu, [this] { deletion_.Hide(); });
 }
 
 // Only a Facebook sign-in opens it.
@@ -41,13 +43,12 @@ void AccountPanel::BindMergeOffer(Object& panel) {
     });
 }
 
-void AccountPanel::BindDeletion(Object& panel) {
-    root_.Get("DeleteAccount").OnClick(&menu_, [&panel] { panel.Show(); });
-    for (Object* button : panel.Buttons()) button->OnClick(&menu_, [&panel] { panel.Hide(); });
-    panel.Get("DeleteAccountConfirm").OnClick(&menu_, [this] {
-        Greet(kPleaseSignIn);
-        menu_.Gateway.Users.DeleteMyAccount();
-    });
+void AccountPanel::ShowDeleteAccountMenu() { deletion_.Show(); }
+
+void AccountPanel::DeleteMyAccount() {
+    deletion_.Hide();
+    Greet(kPleaseSignIn);
+    menu_.Gateway.Users.DeleteMyAccount();
 }
 
 void AccountPanel::Greet(const QString& nickname) {

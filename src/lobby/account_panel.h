@@ -34,7 +34,8 @@ public:
 
 private:
     void BindMergeOffer(Object& panel);
-    void BindDeletion(Object& panel);
+    void ShowDeleteAccountMenu();
+    void DeleteMyAccount();
     void Link(LoginProvider provider);
     void LinkApple();
     void Forget(LoginProvider provider);
@@ -44,6 +45,7 @@ private:
     MainMenuOnline& menu_;
     Object& root_;
     Object& notice_;
+    Object& deletion_;
 };
 
 }  // namespace koz

@@ -7,35 +7,44 @@
 
 namespace koz {
 
-InfoPanel::InfoPanel(MainMenuOnline& menu, Object& root) : menu_(menu), panel_(root.Get("InfoMenu")) {
-    root.Get("InfoButton").OnClick(&menu, [this] { panel_.Show(); });
-    panel_.Get("CloseInfoMenu").OnClick(&menu, [this] { HideInfoMenu(); });
+InfoPanel::InfoPanel(MainMenuOnline& menu, Object& root)
+    : menu_(menu), panel_(root.Get("InfoMenu")), rate_box_(root.Get("RateBox")) {
+    constexpr std::pair<const char*, void (InfoPanel::*)()> kButtons[] = {
+        {"InfoButton", &InfoPanel::ShowInfoMenu},
+        {"CloseInfoMenu", &InfoPanel::HideInfoMenu},
+        {"RateButton", &InfoPanel::RateButton},
+        {"FcbButton", &InfoPanel::FcbButton},
+        {"PrivacyPolicyButton", &InfoPanel::PrivacyPolicyUrl},
+        {"DavloButton", &InfoPanel::GoToDavlo},
+        {"FenrikButton", &InfoPanel::GoToFenrik},
+        {"RateNowButton", &InfoPanel::GoRateWithDialog},
+        {"RateNeverButton", &InfoPanel::NewerRateWithDialog},
+        {"RateLaterButton", &InfoPanel::HideRateWithDialog},
+    };
+    for (const auto& [name, action] : kButtons) root.Get(name).OnClick(&menu, std::bind(action, this));
     panel_.Get("ExitButton").OnClick(&menu, [&menu] { menu.Prompt.ExitGame(); });
-    BindLinks();
-    BindRating(root.Get("RateBox"));
 }
 
+void InfoPanel::ShowInfoMenu() { panel_.Show(); }
 void InfoPanel::HideInfoMenu() { panel_.Hide(); }
 
-void InfoPanel::BindLinks() {
-    Engine& engine = menu_.GetEngine();
-    const CoinLedger& ledger = menu_.Gateway.Coins;
-    panel_.Get("RateButton").OnClick(&menu_, [&engine] { OpenRatingPage(engine); });
-    panel_.Get("FcbButton").OnClick(&menu_, [&engine] { OpenFacebookPage(engine); });
-    panel_.Get("PrivacyPolicyButton").OnClick(&menu_, [&engine] { OpenPrivacyPolicy(engine); });
-    panel_.Get("DavloButton").OnClick(&menu_, [&ledger] { ledger.CheckDownloadPoint("davlodownloadnew"); });
-    panel_.Get("FenrikButton").OnClick(&menu_, [&ledger] { ledger.CheckDownloadPoint("fenrikdownloadnew"); });
+void InfoPanel::RateButton() { OpenRatingPage(menu_.GetEngine()); }
+void InfoPanel::FcbButton() { OpenFacebookPage(menu_.GetEngine()); }
+void InfoPanel::PrivacyPolicyUrl() { OpenPrivacyPolicy(menu_.GetEngine()); }
+void InfoPanel::GoToDavlo() { menu_.Gateway.Coins.CheckDownloadPoint("davlodownloadnew"); }
+void InfoPanel::GoToFenrik() { menu_.Gateway.Coins.CheckDownloadPoint("fenrikdownloadnew"); }
+
+void InfoPanel::GoRateWithDialog() {
+    HideRateWithDialog();
+    RateButton();
+    menu_.Gateway.Users.SetRate(rate_state::kRated);
 }
 
-void InfoPanel::BindRating(Object& dialog) {
-    for (Object* button : dialog.Buttons()) button->OnClick(&menu_, [&dialog] { dialog.Hide(); });
-    dialog.Get("RateNowButton").OnClick(&menu_, [this] {
-        OpenRatingPage(menu_.GetEngine());
-        menu_.Gateway.Users.SetRate(rate_state::kRated);
-    });
-    dialog.Get("RateNeverButton").OnClick(&menu_, [this] {
-        menu_.Gateway.Users.SetRate(rate_state::kNever);
-    });
+void InfoPanel::NewerRateWithDialog() {
+    HideRateWithDialog();
+    menu_.Gateway.Users.SetRate(rate_state::kNever);
 }
+
+void InfoPanel::HideRateWithDialog() { rate_box_.Hide(); }
 
 }  // namespace koz

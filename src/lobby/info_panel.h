@@ -10,14 +10,23 @@ class InfoPanel {
 public:
     InfoPanel(MainMenuOnline& menu, Object& root);
 
+    void ShowInfoMenu();
     void HideInfoMenu();
 
 private:
-    void BindLinks();
-    void BindRating(Object& dialog);
+    void RateButton();
+    void FcbButton();
+    void PrivacyPolicyUrl();
+    void GoToDavlo();
+    void GoToFenrik();
+
+    void GoRateWithDialog();
+    void NewerRateWithDialog();
+    void HideRateWithDialog();
 
     MainMenuOnline& menu_;
     Object& panel_;
+    Object& rate_box_;
 };
 
 }  // namespace koz

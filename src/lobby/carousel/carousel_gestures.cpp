@@ -28,10 +28,7 @@ DragController::DragController(Object& object, MyCaruselView& carousel)
     pointer.Down.Listen(this, [this](QPointF position) { press_ = position; });
     pointer.DragBegin.Listen(this, [this](QPointF) { OnBeginDrag(); });
     pointer.Drag.Listen(this, [this](QPointF position) { OnDrag(position); });
-    pointer.DragEnd.Listen(this, [this](QPointF) {
-        carousel_.Scroller().EndDrag();
-        StartRoutine(Settle());
-    });
+    pointer.DragEnd.Listen(this, [this](QPointF) { OnEndDrag(); });
 }
 
 void DragController::OnBeginDrag() {
@@ -48,11 +45,16 @@ void DragController::OnDrag(QPointF position) {
     carousel_.Scroller().DragTo(x_of(position) - x_of(press_));
 }
 
+void DragController::OnEndDrag() {
+    carousel_.Scroller().EndDrag();
+    StartRoutine(Settle());
+}
+
 Routine DragController::Settle() {
     co_await Seconds(kSwipeGrace);
     if (carousel_.HasSwipe) co_return;
+    if (!carousel_.CheckIsDraggedElastic()) co_return carousel_.AdoptCurrentPage();  // It springs back.
     const RowScroller& scroller = carousel_.Scroller();
-    if (!scroller.IsInRange()) co_return carousel_.AdoptCurrentPage();  // It springs back by itself.
     if (std::abs(scroller.Velocity) >= kFlingSpeed) {
         while (std::abs(scroller.Velocity) >= kStoppedSpeed) co_await NextFrame();
         co_await Seconds(kRestAfterFling);

@@ -16,6 +16,7 @@ public:
 private:
     void OnBeginDrag();
     void OnDrag(QPointF position);
+    void OnEndDrag();
     Routine Settle();
 
     MyCaruselView& carousel_;

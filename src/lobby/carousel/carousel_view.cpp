@@ -40,10 +40,23 @@ MyCaruselView::MyCaruselView(Object& object)
 
 void MyCaruselView::Start() {
     startpoint = std::clamp(GetEngine().Settings().GetInt(kCarouselPageKey, kDefaultPage), 1, PageCount());
+    GoToStartPoint();
+}
+
+void MyCaruselView::GoToStartPoint() {
     row_.SetPosition({PageX(startpoint), row_.Position().y()});
+    CheckArrowOnnOff();
+    ResizedAllItem();
+}
+
+void MyCaruselView::ResizedAllItem() {
     for (int page = 1; page <= PageCount(); ++page)
         pages_[page - 1]->SetScale(RestingScale(page == startpoint));
-    CheckArrowOnnOff();
+}
+
+void MyCaruselView::StopAllMove() {
+    row_.KillTweens();
+    for (Object* page : pages_) page->KillTweens();
 }
 
 void MyCaruselView::Update() {
@@ -66,7 +79,6 @@ void MyCaruselView::MoveByArrow(int direction) {
     const int page = startpoint + direction;
     // A swipe towards a missing page has switched the arrows off too.
     if (page < 1 || page > PageCount()) return CheckArrowOnnOff();
-    for (Object* shown : pages_) shown->KillTweens();
     live_scaling_ = true;
     startpoint = page;
     MoveRow();
@@ -83,7 +95,7 @@ void MyCaruselView::GoToPageX(int index) {
 void MyCaruselView::MoveRow() {
     scroller_.Velocity = 0;
     scroller_.Enabled = false;
-    row_.KillTweens();
+    StopAllMove();
     row_.MoveXTo(PageX(startpoint), kMoveSeconds).Ease(kEase).OnComplete(this, [this] {
         scroller_.Enabled = true;
     });
@@ -91,11 +103,9 @@ void MyCaruselView::MoveRow() {
 }
 
 void MyCaruselView::BeginDrag() {
-    row_.KillTweens();
-    for (Object* shown : pages_) shown->KillTweens();
+    StopAllMove();
     live_scaling_ = true;
-    left_.SetInteractable(false);
-    right_.SetInteractable(false);
+    ArrowOFF();
     scroller_.BeginDrag();
 }
 
@@ -107,6 +117,11 @@ void MyCaruselView::AdoptCurrentPage() {
 void MyCaruselView::CheckArrowOnnOff() {
     left_.SetInteractable(startpoint > 1);
     right_.SetInteractable(startpoint < PageCount());
+}
+
+void MyCaruselView::ArrowOFF() {
+    left_.SetInteractable(false);
+    right_.SetInteractable(false);
 }
 
 }  // namespace koz

@@ -18,6 +18,8 @@ public:
     void GoToPageX(int index);
     // The index of the page nearest the middle.
     int GetCurrentPage() const;
+    // Whether the row lies between its first page and its last.
+    bool CheckIsDraggedElastic() const { return scroller_.IsInRange(); }
 
     // The row is in the finger's hands, and the arrows wait.
     void BeginDrag();
@@ -34,9 +36,13 @@ private:
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     double PageX(int page) const;
+    void GoToStartPoint();
+    void ResizedAllItem();
+    void StopAllMove();
     void MoveByArrow(int direction);
     void MoveRow();
     void CheckArrowOnnOff();
+    void ArrowOFF();
 
     Object& row_;
     Object& left_;
