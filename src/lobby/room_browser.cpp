@@ -4,16 +4,16 @@
 #include "lobby/list_rows.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/main_menu_online.h"
-#include "lobby/room_row.h"
 #include "session/my_server.h"
 #include "table/my_progress_menu.h"
 
 namespace koz {
 namespace {
 
-constexpr auto kRoomRow = "lobby/RoomSlot.qml";
+constexpr auto kRoomCard = "lobby/RoomCard.qml";
 constexpr int kPageSize = 20;
 constexpr int kRowsPerFrame = 2;  // A whole page at once would drop a frame.
+constexpr int kCardReach = 30;    // In rows from the view.
 constexpr double kPageDelay = 0.2;
 constexpr double kListTimeout = 10;
 constexpr double kAtBottom = 1e-6;
@@ -28,7 +28,7 @@ RoomBrowser::RoomBrowser(MainMenuOnline& menu, Object& root)
       rows_(list_.Get("RoomListContent")),
       refresh_(panel_.Get("RefreshRoomButton")),
       close_(panel_.Get("CloseRoomList")) {
-    menu.GetEngine().GetStage().Compile(kRoomRow);
+    menu.GetEngine().GetStage().Compile(kRoomCard);
     scroll_.OnChange(&menu, [this] { ChangeRoomScroll(); });
     refresh_.OnClick(&menu, [this] { Refresh(); });
     close_.OnClick(&menu, [this] { HideRoomListPanel(true); });
@@ -56,11 +56,13 @@ void RoomBrowser::Refresh() {
 }
 
 void RoomBrowser::ChangeRoomScroll() {
+    if (!following_.IsRunning()) following_ = menu_.StartRoutine(KeepCardsNearView());
     if (!IsShown() || ended_ || building_.IsRunning() || scroll_.Value() > kAtBottom) return;
     building_ = menu_.StartRoutine(ResultRoomList());
 }
 
 Routine RoomBrowser::WaitRoomListLoading() {
+    listed_.clear();
     co_await Clear(&rows_);
     rows_.Show();
     RoomMatching& matching = menu_.Server.Matching;
@@ -116,14 +118,39 @@ bool RoomBrowser::AddRoomRow(const RoomInfo& room) {
     const std::optional<ListedRoom> listed = kind ? ListedRoom::Read(room, kind->variant) : std::nullopt;
     if (!listed) return false;
 
-    Object& row = menu_.GetEngine().Instantiate(kRoomRow, &rows_);
-    FillRoomRow(row, *listed, menu_);
-    const QString refusal = listed->Refusal(menu_.Statics.Coin);
-    row.Get("PlayRoomButton").OnClick(&menu_, [this, refusal, name = room.name] {
+    Object& slot = menu_.GetEngine().Instantiate("lobby/RoomSlot.qml", &rows_);
+    listed_.push_back({room.name, *listed, listed->Refusal(menu_.Statics.Coin), &slot});
+    AddCard(listed_.back());
+    return true;
+}
+
+void RoomBrowser::AddCard(Row& row) {
+    row.card = &menu_.GetEngine().Instantiate(kRoomCard, row.slot);
+    FillRoomRow(*row.card, row.room, menu_);
+    row.card->Get("PlayRoomButton").OnClick(&menu_, [this, refusal = row.refusal, name = row.room_name] {
         if (!refusal.isEmpty()) return menu_.Modal.ErrorMessage(refusal);
         Join(name);
     });
-    return true;
+}
+
+// With a thousand cards alive, hiding the list or collecting their garbage would drop frames.
+Routine RoomBrowser::KeepCardsNearView() {
+    for (int changed = kRowsPerFrame; changed == kRowsPerFrame;) {
+        co_await NextFrame();
+        const double in_view = (1 - scroll_.Value()) * static_cast<double>(listed_.size());
+        changed = 0;
+        for (int index = 0; index < std::ssize(listed_) && changed < kRowsPerFrame; ++index) {
+            Row& row = listed_[index];
+            const bool near = std::abs(index - in_view) <= kCardReach;
+            if (near == (row.card != nullptr)) continue;
+            if (near) {
+                AddCard(row);
+            } else {
+                std::exchange(row.card, nullptr)->Destroy();
+            }
+            ++changed;
+        }
+    }
 }
 
 void RoomBrowser::Join(const QString& room_name) {

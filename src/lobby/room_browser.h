@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "engine/routine.h"
+#include "lobby/room_row.h"
 #include "platform/room_types.h"
 
 namespace koz {
@@ -24,6 +25,14 @@ public:
     void SetLocked(bool locked);
 
 private:
+    struct Row {
+        QString room_name;
+        ListedRoom room;
+        QString refusal;  // Decided once, when the row is added.
+        Object* slot;
+        Object* card = nullptr;
+    };
+
     void ChangeRoomScroll();
     void Refresh();
     Routine WaitRoomListLoading();
@@ -32,6 +41,8 @@ private:
     void AddCreateRow();
     // False for a room whose settings cannot be read.
     bool AddRoomRow(const RoomInfo& room);
+    void AddCard(Row& row);
+    Routine KeepCardsNearView();
     void Join(const QString& room_name);
     Routine IsLobyLeft(bool unlock_variants);
 
@@ -44,6 +55,8 @@ private:
     Object& close_;
     QPointer<Object> more_row_;
     RoutineHandle building_;
+    RoutineHandle following_;
+    std::vector<Row> listed_;
     bool ended_ = false;  // The row that offers to create a room is the last.
 };
 

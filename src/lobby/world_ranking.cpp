@@ -15,7 +15,7 @@ namespace koz {
 namespace {
 
 constexpr auto kNobody = "0";
-constexpr int kRowsPerFrame = 5;  // A long ranking at once would drop a frame.
+constexpr int kRowsPerFrame = 3;  // A long ranking at once would drop a frame.
 constexpr QColor kOwnRowTint(154, 255, 141, 85);
 constexpr int kLongName = 11;
 constexpr int kCutLength = 9;

@@ -33,6 +33,12 @@ TEST_F(RoomBrowserTest, PagesOfTwentyEndInTheOfferToCreateARoom) {
     }
     EXPECT_EQ(Summary(), "45 ListCreateRoom");
 
+    EXPECT_FALSE(Rows()[0]->Find("RoomCard")) << "far from the view";
+    player->Find("RoomListScrollbar")->SetValue(1);
+    player->Wait(0.5);
+    EXPECT_EQ(TextIn(*Rows()[0], "RoomWinCount"), TextIn(*Rows()[20], "RoomWinCount"));
+    ScrollToEnd();
+
     ASSERT_OK(player->Tap("ListCreateRoom/PlayRoomButton"));
     player->Wait(0.5);
     EXPECT_FALSE(player->Shown("RoomListPanel"));
@@ -40,6 +46,18 @@ TEST_F(RoomBrowserTest, PagesOfTwentyEndInTheOfferToCreateARoom) {
     EXPECT_EQ(Index("GameTypeField"), 1);
     ASSERT_OK(player->Tap("CloseCreateRoomPanel"));
     EXPECT_TRUE(Clickable("EsliOnlineButton"));
+}
+
+TEST_F(RoomBrowserTest, ANewRoomIsFoundAmongAThousand) {
+    for (int room = 0; room < 1000; ++room) hosts.Open("cust" + QString::number(room), Variant::Auction);
+    ASSERT_OK(Enter());
+    ASSERT_OK(OpenRoomList(*player, Variant::Auction));
+    hosts.Open("a", Variant::Auction, {{"P", 4000}});
+    player->Wait(1.5);
+    ASSERT_OK(player->Tap("RefreshRoomButton"));
+    player->Wait(1);
+    EXPECT_EQ(TextIn(*Rows()[0], "RoomWinCount"), "4.000");
+    EXPECT_EQ(Rows().size() - 1 + player->Component<MyServer>()->Matching.AllRoomList.size(), 1001U);
 }
 
 TEST_F(RoomBrowserTest, RowsShowTheirRoomsAndUnreadableOnesAreSkipped) {

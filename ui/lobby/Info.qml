@@ -13,7 +13,7 @@ Sheet {
 
     ScrollView {
         width: sheet.innerWidth
-        height: Math.min(contentHeight, sheet.listHeight)
+        height: Math.min(contentHeight, sheet.tallHeight)
 
         Heading { text: "Hemen Oyna" }
         Paragraph { text: "Sizi bekleyen bir masaya oturtur. Giriş 500 puandır; boş kalan yerlere robotlar oturur." }

@@ -3,7 +3,7 @@ import Koz
 
 Item {
     width: 62
-    height: 58
+    height: 70
 
     Plate {
         objectName: "ImageMask"
@@ -13,5 +13,5 @@ Item {
 
         Picture { objectName: "RankUserPhoto"; anchors.fill: parent; round: true; sprite: "avatars/empty" }
     }
-    Label { objectName: "RoomListUserName"; x: 1; y: 43; width: 60; horizontalAlignment: Text.AlignHCenter; size: Theme.small - 1; elide: Text.ElideRight }
+    Label { objectName: "RoomListUserName"; x: 1; y: 43; width: 60; horizontalAlignment: Text.AlignHCenter; size: Theme.small - 1; lineHeight: 0.9; verticalAlignment: Text.AlignTop; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight }
 }

@@ -1,40 +1,7 @@
 import QtQuick
-import Koz
 
-// One custom room: its prize and rules above, its seats below.
-Plate {
-    id: slot
-
+// A room's place in the list. Code gives it a RoomCard while it is near the view.
+Item {
     width: parent ? parent.width : 0
-    height: 132
-    radius: Theme.radius + 2
-    color: Theme.raised
-
-    Picture { x: 12; y: 11; width: 22; height: 22; sprite: "icons/coins" }
-    Label { id: award; objectName: "RoomWinCount"; x: 40; y: 10; height: 24; color: Theme.gold; size: Theme.large; bold: true }
-    Row {
-        x: 12; y: 37
-        spacing: 10
-
-        Label { objectName: "RoomHandCountText"; size: Theme.small; bold: true }
-        Label { objectName: "RoomTrumpType"; color: Theme.muted; size: Theme.small }
-        Label { objectName: "RoomSideCount"; color: Theme.muted; size: Theme.small }
-    }
-    Picture {
-        objectName: "ChatAllowed"
-        x: award.x + award.width + 10; y: 13; width: 18; height: 18
-        sprite: "icons/chat"
-
-        Rectangle { anchors.centerIn: parent; width: 24; height: 2; rotation: -45; color: Theme.danger }
-    }
-    Row {
-        x: 6; y: 64
-
-        RoomSeat { objectName: "RoomUser1" }
-        RoomSeat { objectName: "RoomUser2" }
-        RoomSeat { objectName: "RoomUser3" }
-        RoomSeat { objectName: "RoomUser4" }
-    }
-    Label { objectName: "RoomEntranceCoin"; x: slot.width - width - 12; y: 10; height: 24; size: Theme.small + 1; bold: true }
-    Button { objectName: "PlayRoomButton"; x: slot.width - width - 10; y: 70; width: 72; height: 48; kind: "primary"; size: Theme.body; text: "Otur" }
+    height: 140
 }

@@ -6,8 +6,10 @@ Dialog {
     id: sheet
 
     property alias closeName: close.objectName
-    // For a list that fills the sheet, with room left for a large banner to lift it.
-    readonly property real listHeight: maxInnerHeight - 50
+    // Leaves room for a large banner to lift the sheet.
+    readonly property real tallHeight: maxInnerHeight - 50
+    // For a list: the sheet ends between the header and the dock, unless the screen is too short for that.
+    readonly property real listHeight: height > 680 ? maxInnerHeight - 126 : tallHeight
 
     visible: false
     panelWidth: 376

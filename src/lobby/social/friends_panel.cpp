@@ -15,7 +15,7 @@ namespace {
 constexpr QPointF kOpen(-3, 0);
 constexpr QPointF kClosed(-250, 0);
 constexpr double kSlideSeconds = 1;
-constexpr size_t kRowsPerFrame = 3;
+constexpr size_t kRowsPerFrame = 2;
 constexpr size_t kReadAhead = 30;  // Presence records that are asked for before their rows are due.
 
 constexpr auto kLoading = "Yükleniyor..";

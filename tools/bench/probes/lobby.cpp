@@ -34,9 +34,11 @@ void BrowseRooms(Player& player) {
     Require(OpenRoomList(player, Variant::Auction));
     for (int page = 0; page < kRooms && !player.Find("ListCreateRoom"); ++page)
         ScrollToEnd(player, "RoomListScrollbar");
+    if (player.Find("RoomListContent")->Children().size() <= kRooms)
+        throw std::runtime_error("the rooms were not all listed");
     SaySlowest(player);
     Require(player.Tap("RefreshRoomButton"));
-    player.Wait(1);
+    player.WaitUntil([&] { return !player.Shown("LoginProgress"); });
     Require(player.Tap("CloseRoomList"));
     player.Wait(1);
     SaySlowest(player);
