@@ -68,6 +68,12 @@ System ThisSystem() {
     return product == "android" ? System::Android : product == "ios" ? System::IPhone : System::Other;
 }
 
+// Qt would abort without one.
+bool HasDisplay() {
+    return ThisSystem() != System::Other || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 }  // namespace
 
 int Launch(int argc, char** argv, const std::function<int(App&)>& run) {
@@ -79,6 +85,7 @@ int Launch(int argc, char** argv, const std::function<int(App&)>& run) {
     const QDir profile = ProfileFolder(parser.value("profile"));
     Config config = ReadConfig(parser);
 
+    if (!HasDisplay()) Refuse("there is no display to open a window on", kExitFailed);
     if (!profile.mkpath(".")) Refuse("cannot create " + profile.path(), kExitFailed);
     QLockFile lock(profile.filePath("lock"));
     lock.setStaleLockTime(0);

@@ -43,9 +43,8 @@ struct HttpRequest {
     Method method = Method::Get;
     QUrl url{};
     QByteArray content_type{};
-    QByteArray authorization{};
     QByteArray body{};
-    bool has_credentials = false;  // Also implied by `authorization`. Sent only over TLS or to loopback.
+    bool has_credentials = false;  // Then it is sent only over TLS or to loopback.
     double timeout_seconds = 15;
     qint64 max_response_bytes = 4 * 1024 * 1024;
 };

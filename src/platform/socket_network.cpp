@@ -160,15 +160,13 @@ std::unique_ptr<Link> SocketNetwork::Open(const QUrl& url) {
 }
 
 std::unique_ptr<HttpCall> SocketNetwork::Fetch(const HttpRequest& request) {
-    const bool has_credentials = request.has_credentials || !request.authorization.isEmpty();
-    if (!(has_credentials ? MayCarryCredentials(request.url) : IsWeb(request.url))) {
+    if (!(request.has_credentials ? MayCarryCredentials(request.url) : IsWeb(request.url))) {
         return std::make_unique<RefusedCall>();
     }
     QNetworkRequest sent(request.url);
     if (clients_->tls) sent.setSslConfiguration(*clients_->tls);
     if (!request.content_type.isEmpty()) sent.setRawHeader("Content-Type", request.content_type);
-    if (!request.authorization.isEmpty()) sent.setRawHeader("Authorization", request.authorization);
-    if (has_credentials) {
+    if (request.has_credentials) {
         sent.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     }
     QNetworkReply* reply = request.method == HttpRequest::Method::Post
