@@ -8,6 +8,7 @@ namespace koz {
 namespace {
 
 constexpr int kLongestName = 11;
+constexpr double kLookAgainSeconds = 1;
 
 }  // namespace
 
@@ -77,6 +78,10 @@ void Seating::CleanUserStayNumberBug() {
             {{key, room.properties.value(key)}});
         return;
     }
+    // Which key is out of date shows only once the others have confirmed their seats.
+    server_.Invoke(kLookAgainSeconds, [this] {
+        if (IsStartedSitDownSlot && server_.Rooms.InRoom() && !server_.Exit.HasLeftRoom) AutoSitDownSlot();
+    });
 }
 
 void Seating::ConfirmSeat(const Properties& change) {
