@@ -25,6 +25,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, FaultyMatches,
                                          OnlineSetup{{Variant::Partners, true}, 4, 6, 2, true}),
                          [](const auto& test) { return test.param.kind.Scene().toStdString(); });
 
+// In the seventh match two players sit down at once, and the later one finds no seat at first.
+INSTANTIATE_TEST_SUITE_P(SeatRace, FaultyMatches,
+                         testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 52, 10, true}));
+
 TEST(Referee, NoticesWhatItIsThereFor) {
     Party party;
     party.Arrive();
