@@ -6,6 +6,7 @@
 #include "console/job.h"
 #include "console/settings.h"
 #include "services/db_paths.h"
+#include "services/texts.h"
 
 namespace koz {
 namespace {
@@ -17,6 +18,8 @@ constexpr int kKeyFiles = 333;
 constexpr int kInvitationBatch = 2;
 
 constexpr auto kGiftLine = "SilDaily";
+constexpr auto kGiftDayFormat = "d-M-yyyy";
+constexpr auto kServerTime = "servertime/TimeStampValue";
 
 QStringList PathsOfChildren(const QString& path, const Snapshot& node) {
     QStringList paths;
@@ -81,6 +84,81 @@ Routine DeleteFncFile(Job& job, QStringList paths, int& alldelete) {
     }
 }
 
+// Goes down the days from the last key, and stops at the kept day. Today's marks, and any of a later day,
+// are what stops a second gift today: those days are stepped over.
+class GiftPurge {
+public:
+    explicit GiftPurge(Job& job) : job_(job) {}
+
+    Routine Run();
+
+private:
+    Routine ReadToday();
+    Routine RemoveDay(Snapshot day);
+    std::optional<Snapshot> LastDay(const Snapshot& days) const;
+    bool IsCurrent(const QString& day) const;
+
+    Job& job_;
+    QDate today_;                       // By the server's clock, as the gifts are dated.
+    std::optional<QString> kept_from_;  // The lowest day stepped over so far.
+};
+
+Routine GiftPurge::Run() {
+    const auto keep_day = job_.KeySetting(console_setting::kKeepDay);
+    if (keep_day) co_await ReadToday();
+    while (!job_.FirstFailure()) {
+        job_.Log(job_.Services.Accounts.CurrentUserId());
+        job_.WriteLog("Günlük Silme Calisti", kGiftLine);
+        job_.WriteLog(job_.Services.Accounts.CurrentUserId(), "Auth");
+        const DatabaseQuery days = job_.Db.Reference(db::kLoginRewards).OrderByKey();
+        const Task<Snapshot> read =
+            kept_from_ ? days.EndAt(*kept_from_).LimitToLast(2).GetValue() : days.LimitToLast(1).GetValue();
+        const Result<Snapshot> last = co_await read;
+        if (job_.Failed(last, "hata4")) co_return;
+        job_.Log("Okuma Tamam");
+        const std::optional<Snapshot> day = LastDay(last.value);
+        if (!day) co_return job_.WriteLog("Silme_Tamam", kGiftLine);
+        if (day->Key() == keep_day) co_return job_.WriteLog("Güncel Tarih", "lastdate");
+        if (IsCurrent(day->Key())) {
+            kept_from_ = day->Key();
+            job_.WriteLog("Korunan=>" + day->Key(), day->Key());
+            continue;
+        }
+        co_await RemoveDay(*day);
+    }
+}
+
+// The server writes its own time, so the day is the one that its gift rule goes by.
+Routine GiftPurge::ReadToday() {
+    const DatabaseReference clock = job_.Db.Reference(kServerTime);
+    const Result<> stamped = co_await clock.SetValue(Database::ServerTimestamp());
+    if (job_.Failed(stamped, "hata4")) co_return;
+    const Result<Snapshot> time = co_await clock.GetValue();
+    if (job_.Failed(time, "hata4")) co_return;
+    if (const std::optional<qint64> now = time.value.Integer()) today_ = FromUnixTime(*now).date();
+    if (!today_.isValid()) job_.Fail("Sunucu saati okunamadı");
+}
+
+Routine GiftPurge::RemoveDay(Snapshot day) {
+    job_.WriteLog("Silinen=>" + day.Key(), day.Key());
+    const QString day_path = db::Path(db::kLoginRewards, day.Key());
+    const QStringList marks =
+        day.ChildrenCount() > 0 ? PathsOfChildren(day_path, day) : QStringList(day_path);
+    co_await DeleteAllChildren(job_, marks, kGiftBatch, kGiftPause);
+}
+
+std::optional<Snapshot> GiftPurge::LastDay(const Snapshot& days) const {
+    std::vector<Snapshot> below = days.Children();
+    std::erase_if(below, [this](const Snapshot& day) { return day.Key() == kept_from_; });
+    if (below.empty()) return std::nullopt;
+    return below.back();
+}
+
+bool GiftPurge::IsCurrent(const QString& day) const {
+    const QDate date = QDate::fromString(day, kGiftDayFormat);
+    return date.isValid() && date >= today_;
+}
+
 }  // namespace
 
 Routine RemoveWhoIsOnline(Job& job) {
@@ -97,24 +175,8 @@ Routine RemoveWhoIsOnline(Job& job) {
 }
 
 Routine RemoveLoginRewards(Job& job) {
-    const auto keep_day = job.KeySetting(console_setting::kKeepDay);
-    while (!job.FirstFailure()) {
-        job.Log(job.Services.Accounts.CurrentUserId());
-        job.WriteLog("Günlük Silme Calisti", kGiftLine);
-        job.WriteLog(job.Services.Accounts.CurrentUserId(), "Auth");
-        const Result<Snapshot> last = co_await job.Db.Reference(db::kLoginRewards).LimitToLast(1).GetValue();
-        if (job.Failed(last, "hata4")) co_return;
-        job.Log("Okuma Tamam");
-        if (last.value.ChildrenCount() == 0) co_return job.WriteLog("Silme_Tamam", kGiftLine);
-
-        const Snapshot day = last.value.Children().front();
-        if (day.Key() == keep_day) co_return job.WriteLog("Güncel Tarih", "lastdate");
-        job.WriteLog("Silinen=>" + day.Key(), day.Key());
-        const QString day_path = db::Path(db::kLoginRewards, day.Key());
-        const QStringList marks =
-            day.ChildrenCount() > 0 ? PathsOfChildren(day_path, day) : QStringList(day_path);
-        co_await DeleteAllChildren(job, marks, kGiftBatch, kGiftPause);
-    }
+    GiftPurge purge(job);
+    co_await purge.Run();
 }
 
 Routine RemoveMyNodesFile(Job& job, int first_file) {

@@ -1,6 +1,7 @@
 #include <QJsonArray>
 
 #include "console/console_fixture.h"
+#include "services/texts.h"
 
 namespace koz {
 namespace {
@@ -40,6 +41,25 @@ TEST_F(PurgesTest, LoginGiftsGoDownToTheKeptDayOrUntilNoneIsLeft) {
     Write("loginrewards/junk", 5);
     EXPECT_EQ(Do("RemoveLoginRewards"), "bitti");
     EXPECT_FALSE(Read("loginrewards").Exists());
+}
+
+// By text, "9-9-1999" comes first and the kept day last, with the days around today between them.
+TEST_F(PurgesTest, TheMarksOfTodayAndOfLaterDaysStay) {
+    const QDate today = FromUnixTime(server.Now()).date();
+    const auto day = [&today](int from_today) { return GiftDate(today.addDays(from_today)); };
+    Set("keep_day", "1-1-2000");
+    Write("loginrewards", QJsonObject{{"1-1-2000", Marks(1)},
+                                      {"9-9-1999", Marks(1)},
+                                      {day(-1), Marks(2)},
+                                      {day(0), Marks(2)},
+                                      {day(1), Marks(1)},
+                                      {day(3650), Marks(1)}});
+    EXPECT_EQ(Do("RemoveLoginRewards"), "bitti");
+    QStringList kept{"1-1-2000", day(0), day(1), day(3650)};
+    kept.sort();
+    EXPECT_EQ(server.Read("loginrewards").toObject().keys(), kept);
+    EXPECT_EQ(admin.Text(day(0)), "Korunan=>" + day(0));
+    EXPECT_EQ(admin.Text("lastdate"), "Güncel Tarih");
 }
 
 TEST_F(PurgesTest, OnlyListedInvitationsAreRemoved) {
