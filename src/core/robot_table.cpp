@@ -44,7 +44,7 @@ void RobotTable::SettleContract() {
 }
 
 PlayResult RobotTable::Play(const MyCard& card) {
-    const PlayResult result = PlayCard(State(), card);
+    const PlayResult result = PlayCard(State(), card, true);
     if (result.hand_over) {
         rules_.EndGame(dealer_.AllUser, memory_.MyScoreTable, {});
         statics_.SideUser = NextUserId(statics_.SideUser, rules_.TotalUserCount - 1);

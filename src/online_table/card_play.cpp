@@ -97,7 +97,8 @@ void CardPlay::Apply(const MyCard& card) {
     TakeBack();
     table_.ClearCardShow(object.Seat());
 
-    const PlayResult result = PlayCard(table_.State(), card);
+    const bool by_robot = table_.MyCardMemory.UserTypeList[object.Seat()] == SeatKind::Robot;
+    const PlayResult result = PlayCard(table_.State(), card, by_robot);
     Animate(object, result, thrown);
     table_.PassTurnTo(table_.Statics.UserQueue);
     if (result.TrickComplete()) ShowTricks(result.credited);

@@ -1,5 +1,7 @@
 #include "session/step_queue.h"
 
+#include <array>
+
 #include "engine/engine.h"
 #include "session/my_server.h"
 #include "table/game_context.h"
@@ -38,6 +40,12 @@ std::optional<int> NumberOf(const XRpcProc& step) {
 QString BidText(int bid, Variant variant) {
     if (bid != 0) return QString::number(bid);
     return variant == Variant::Spades ? "El Almaz" : "Pas";
+}
+
+// The bubble says the trump as it is spoken, which for spades is not the card's suit name.
+QString TrumpText(int trump) {
+    constexpr std::array kTrumpNames{"Sinek", "Kupa", "Maça", "Karo"};
+    return QString("Koz ") + kTrumpNames.at(trump - 1);
 }
 
 }  // namespace
@@ -166,8 +174,8 @@ bool StepQueue::ApplyTrump(const XRpcProc& step) {
     server_.Table->SetOnlineUserTrump(trump);
     const Rules& rules = server_.Context->MyRules;
     server_.Texts->ShowChatMessage(
-        variant == Variant::Partners ? rules.ShowOnlineOwnerCounterId : rules.GameOwner,
-        "Koz " + MyCard::Of(trump, kAce).Name(), true);
+        variant == Variant::Partners ? rules.ShowOnlineOwnerCounterId : rules.GameOwner, TrumpText(trump),
+        true);
     return true;
 }
 

@@ -61,6 +61,7 @@ void GameController::SetCustomOption() {
 }
 
 bool GameController::StartNewGame(const Players& online_users, const QString& card_list) {
+    CloseScoredHand();
     GameContext::StartNewGame(online_users, card_list);
     MyRules.Init(MyRules.TrumpStyle == TrumpLead::Free);
     // The first bidder is carried over from the last table, which may have had more seats.

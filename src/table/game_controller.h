@@ -61,11 +61,13 @@ private:
     void Play(TableCard& card);
     void End();
     Routine WaitNewGame();
+    void CloseScoredHand();
     void EndMatch(int winner);
 
     TextManager* texts_ = nullptr;
     // Who plays the local side when the partner wins the contract.
     SeatKind partner_play_ = SeatKind::Player;
+    bool hand_scored_ = false;  // and the end of the match not yet looked for
     bool hand_end_score_show_ = true;
     bool throw_helper_ = true;
 };

@@ -1,4 +1,6 @@
 // The offline table from the first lead on: tricks, the end of a hand and the end of the match.
+#include <utility>
+
 #include "core/scoring.h"
 #include "engine/engine.h"
 #include "table/game_controller.h"
@@ -63,12 +65,14 @@ void GameController::Play(TableCard& card) {
     card.RefuseTaps();
     MyUIManager->MarkAwaitedSeat(kNoSeat);
     if (!IsRobot(seat)) ClearCardShow(seat);
-    const PlayResult result = PlayCard(State(), card.Card());
+    const PlayResult result = PlayCard(State(), card.Card(), IsRobot(seat));
     UserCard->LeaveRow(card);
     UserCard->ReTransform(seat, kRefanSeconds);
 
-    // Beside an open hand the other seats' cards are small already.
-    const bool shrink = Is(Variant::Partners) && seat == 0;
+    // Beside an open hand the other seats' cards are small already; and so is the local seat's card when a
+    // robot plays it beside another robot.
+    const bool shrink = IsRobot(seat) ? seat == 0 && MyCardMemory.UserTypeList[1] == SeatKind::Robot
+                                      : Is(Variant::Partners) && seat == 0;
     MyFnc.AddThrowCardGameObject(card.GetObject());
     if (result.TrickComplete()) {
         MyFnc.TweenAllCard(card.GetObject(), result.winner + 1, shrink, seat);
@@ -85,6 +89,7 @@ void GameController::Play(TableCard& card) {
 
 void GameController::End() {
     MyRules.EndGame(Seats(), MyCardMemory.MyScoreTable, option::Limits(GetEngine().Settings()));
+    hand_scored_ = true;
     HandScored.Emit();
     Statics.SideUser = NextUserId(Statics.SideUser, MyRules.TotalUserCount - 1);
 }
@@ -92,6 +97,13 @@ void GameController::End() {
 // The next hand is dealt at once and waits behind the score board. After a match it is the first of the next.
 Routine GameController::WaitNewGame() {
     co_await Finished(MyFnc.ActiveTween);
+    StartNewGame({}, {});
+}
+
+// A hand that has been scored is closed before any new deal, also one asked for while its last trick is
+// still being collected: otherwise the match would never hear that it is over.
+void GameController::CloseScoredHand() {
+    if (!std::exchange(hand_scored_, false)) return;
     const bool king = Seats()[0].IsKing;
     const bool last_hand = king || HandsScored() >= HandsInMatch();
     const int winner = last_hand ? GetGameWinner(MyCardMemory.MyScoreTable, king) : kMatchGoesOn;
@@ -99,7 +111,6 @@ Routine GameController::WaitNewGame() {
     if (hand_end_score_show_ || winner != kMatchGoesOn) ShowScoreTable();
     MyCardMemory.LastGameThrowCardList = MyCardMemory.ThrowCardList;
     if (winner != kMatchGoesOn) EndMatch(winner);
-    StartNewGame({}, {});
 }
 
 void GameController::EndMatch(int winner) {

@@ -96,6 +96,19 @@ TEST(RobotPlay, FinessesOnlyOnceHoweverOftenItIsAsked) {
     EXPECT_EQ(Choice(table), "HA");
 }
 
+// The robot that takes the seat over later has not held back what a person played the same way.
+TEST(RobotPlay, OnlyARobotsFinesseIsRemembered) {
+    for (const auto& [by_robot, second_time] : {std::pair{true, "HA"}, {false, "HQ"}}) {
+        SmallTable table({"H9T CA", "HAQJ5 C2", "H2 C3", "H3 C4"});
+        table.rules.GameOwner = table.rules.RealGameOwner = 3;
+        table.Play("H9");
+        table.Play("HJ", by_robot);
+        table.Play("H2 H3");
+        table.Play("C2 C3 C4 CA HT");
+        EXPECT_EQ(Choice(table), second_time) << "played by a robot: " << by_robot;
+    }
+}
+
 TEST(RobotPlay, TopTrumpsOpenTheTrumpGateOnlyOffline) {
     SmallTable table({"SAKQ2 H93"});
     table.rules.TrumpStyle = TrumpLead::AceKingQueen;

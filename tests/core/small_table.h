@@ -19,11 +19,11 @@ struct SmallTable {
     TableState State() { return {rules, memory, players, statics}; }
 
     // Plays the cards in turn.
-    PlayResult Play(const QString& cards) {
+    PlayResult Play(const QString& cards, bool by_robot = true) {
         PlayResult result;
         for (MyCard card : CardsOf(cards)) {
             card.UserId = statics.UserQueue + 1;
-            result = PlayCard(State(), card);
+            result = PlayCard(State(), card, by_robot);
         }
         return result;
     }

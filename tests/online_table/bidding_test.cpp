@@ -61,6 +61,35 @@ TEST_F(OnlineTable, WithSpadesEverybodyBidsOnceAndTheEarlierOfTwoEqualBidsLeads)
     EXPECT_EQ(Counter(3, 1), "0/0");
 }
 
+struct Bubble {
+    Variant variant;
+    int bid;
+    const char* said;
+    int trump = suit::None;  // named by the bid winner, when it is not spades by rule
+    const char* named = "";
+};
+
+class Bubbles : public OnlineTable, public testing::WithParamInterface<Bubble> {};
+
+TEST_P(Bubbles, SayTheBidAndTheTrumpOverTheSeat) {
+    const Bubble& bubble = GetParam();
+    ASSERT_OK(Deal(bubble.variant, 1));
+    ASSERT_OK(Bid({{0, bubble.bid}}));
+    Settle();
+    EXPECT_EQ(Phone(0).Text("ChatUser1"), bubble.said);
+    if (bubble.trump == suit::None) return;
+    ASSERT_OK(Tap({{0, "T" + QString::number(bubble.trump)}}));
+    Settle();
+    EXPECT_EQ(Phone(0).Text("ChatUser1"), bubble.named);
+}
+INSTANTIATE_TEST_SUITE_P(, Bubbles,
+                         testing::Values(Bubble{Variant::Auction, 0, "Pas"},
+                                         Bubble{Variant::Spades, 0, "El Almaz"},
+                                         Bubble{Variant::Auction, 13, "13", suit::Clubs, "Koz Sinek"},
+                                         Bubble{Variant::Auction, 13, "13", suit::Hearts, "Koz Kupa"},
+                                         Bubble{Variant::Auction, 13, "13", suit::Spades, "Koz Maça"},
+                                         Bubble{Variant::Auction, 13, "13", suit::Diamonds, "Koz Karo"}));
+
 TEST(HighBids, ATenthOfAnyBalanceIsALoss) {
     EXPECT_EQ(GetDownRatio(12'345), -1'234);
     EXPECT_EQ(GetDownRatio(-99), -9);

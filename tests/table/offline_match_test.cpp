@@ -59,6 +59,19 @@ TEST_P(Autoplay, NeverStallsOrAsksThePlayerWhoeverWinsTheBidding) {
     ASSERT_OK(AutoplayHands(player, 60));
     EXPECT_EQ(std::ssize(winners), InfoOf(GetParam()).seats);
 }
+// Beside the robot on its right, the local seat's card lies on the table as small as the robots' do.
+TEST_P(Autoplay, PlaysTheLocalSeatsCardSmall) {
+    Open(GetParam());
+    const auto own_card = [&]() -> Object* {
+        for (const MyCard& card : table->MyCardMemory.ThrowCardList)
+            if (card.UserId == 1) return &table->UserCard->CardOf(card)->GetObject();
+        return nullptr;
+    };
+    ASSERT_TRUE(player.WaitUntil([&] { return own_card() != nullptr; }));
+    Object& card = *own_card();
+    player.Wait(1);  // It has landed.
+    EXPECT_LT(card.Scale().x(), 0.85);
+}
 INSTANTIATE_TEST_SUITE_P(Offline, Autoplay, kEveryVariant, VariantName);
 
 using MatchEnd = TableFixture;
@@ -93,6 +106,33 @@ TEST_F(MatchEnd, ASharedLeadGoesToAnotherHand) {
     EXPECT_FALSE(player.Shown("WinnerPanel"));
     EXPECT_FALSE(player.Shown("ScoreBoard"));
     EXPECT_EQ(player.Statics().SideUser, 1);
+}
+
+TEST_F(MatchEnd, ADealAskedForWhileTheLastTrickIsCollectedStillEndsTheMatch) {
+    struct Case {
+        bool king;
+        const char* verdict;
+    };
+    Choose("GameCounts", 1);
+    seat.Bid = 13;
+    seat.Trump = suit::Clubs;
+    for (const auto& [king, verdict] :
+         {Case{false, "Tebrikler Oyun Sizin"}, Case{true, "Tebrikler Çizdiniz"}}) {
+        seat.King = king;
+        player.Statics().SideUser = 0;
+        Open(Variant::Auction, kOneSuitEach);
+        bool scored = false;
+        table->HandScored.Listen(table, [&] { scored = true; });
+        ASSERT_OK(seat.PlayUntil([&] { return scored; }));
+        ASSERT_TRUE(table->MyFnc.ActiveTween.IsActive()) << "the last trick is still on its way";
+        ASSERT_OK(player.Tap("PropertiesButton"));
+        ASSERT_OK(player.Tap("NewGameButton"));
+        player.Wait(1);
+        EXPECT_TRUE(player.Shown("WinnerPanel")) << verdict;
+        EXPECT_EQ(player.Text("WinnerText"), verdict);
+        EXPECT_EQ(player.Text("CurrentGame"), "1/1");
+        ASSERT_OK(LeaveWinnerPanel());
+    }
 }
 
 TEST_F(MatchEnd, AFastSidewaysSwipeDealsAgainOnlyBeforeAMatchHasBegun) {
