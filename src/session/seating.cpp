@@ -55,10 +55,13 @@ void Seating::TestSitDown() {
     SitDownRoom(1);
 }
 
+// A key that was found empty was not taken by another: that refusal is a seat freed twice, and a new search
+// would only claim the seat on its way a second time.
 void Seating::OnMyCustomResponse(const OperationResponse& response) {
     const bool lost_race = response.operation == OperationResponse::kSetProperties &&
                            response.code == OperationResponse::kRefused &&
-                           response.message.contains("CAS update failed on server");
+                           response.message.contains("CAS update failed on server") &&
+                           !response.message.contains("has value=''");
     if (IsStartedSitDownSlot && lost_race) AutoSitDownSlot();
 }
 

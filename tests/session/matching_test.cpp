@@ -47,6 +47,34 @@ TEST(Matching, PlayersWhoEnterTogetherGetDifferentSeatsAndAShortCountdown) {
     EXPECT_FALSE(RoomOf(party[0]).open);
 }
 
+// Every client that sees a player leave frees the seat, and all but the first are told that it was empty.
+TEST(Matching, ASeatFreedTwiceDoesNotSendTheSearchAgain) {
+    Party party;
+    for (int i = 0; i < 2; ++i) party.Arrive().Phone.GetNetwork().SetDelay(0.3, 0.3);
+    ASSERT_OK(party.Send(party[0], kRandomAuction));
+    ASSERT_OK(party.Send(party[1], kRandomAuction));
+    OnlinePlayer& late = party[1];
+    RoomClient& rooms = RoomsOf(late);
+    const QString own_id = rooms.LocalPlayer().user_id;
+    const QString seat_key = room_key::SeatHolder(late.Table()->NetWorkUserID);
+    rooms.SetRoomProperties({{seat_key, QJsonValue::Null}});
+    rooms.SetPlayerProperties({{player_key::kSeat, kNoSeat}});
+    Settle(party);
+    party.Run(1);
+
+    int own_claims_refused = 0;
+    rooms.OperationRefused.Listen(late.Session(), [&](const OperationResponse& response) {
+        own_claims_refused += response.message.contains("has value='" + own_id + "'");
+    });
+    const QString gone_key = room_key::SeatHolder(4);
+    rooms.SetRoomProperties({{gone_key, QJsonValue::Null}}, {{gone_key, "gone"}});
+    late.Session()->Seats.AutoSitDownSlot();
+    party.Run(3);
+    EXPECT_EQ(own_claims_refused, 0);
+    EXPECT_EQ(ReadText(RoomOf(late).properties, seat_key), own_id);
+    EXPECT_EQ(ReadInt(rooms.LocalPlayer().properties, player_key::kSeat), late.Table()->NetWorkUserID);
+}
+
 TEST(Matching, ARoomWhoseMatchHasBegunIsLeftAndClosed) {
     Party party;
     OnlinePlayer& late = party.Arrive();
