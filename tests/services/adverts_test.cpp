@@ -191,13 +191,26 @@ TEST_F(AdvertsTest, APlayerInDebtNeedNotWaitForTheCoolDown) {
     ASSERT_OK(SignIn(*player));
     EXPECT_EQ(Gateway().CoolDown.BeforeRewardedAdsCoinShow, 3500);
 
-    // Closing it early forfeits the reward and uses the advert up.
+    // Closing it early forfeits the reward and uses the advert up. The next is asked for at once, and while
+    // the network has none the player is told so.
     ASSERT_OK(AskForRewardedAdvert());
+    Faults().rewarded = true;
     ASSERT_OK(player->Tap("AdvertClose"));
     player->Wait(1);
     EXPECT_EQ(StoredCoins(), -1500);
     ASSERT_OK(AskForRewardedAdvert());
     ASSERT_OK(Dismiss("Reklam Yüklenemedi Daha Sonra Deneyiniz."));
+
+    Faults().rewarded = false;
+    player->Wait(421, kCoarseFrame);
+    ASSERT_OK(AskForRewardedAdvert());
+    ASSERT_OK(player->Tap("AdvertClose"));
+    player->Wait(1);
+    ASSERT_OK(AskForRewardedAdvert());
+    ASSERT_TRUE(player->WaitShown("AdvertContinue"));
+    ASSERT_OK(player->Tap("AdvertContinue"));
+    player->Wait(3);
+    EXPECT_EQ(StoredCoins(), 2000);
 }
 
 }  // namespace

@@ -149,6 +149,8 @@ void MyGoogleAds::CreateAndLoadRewardedAd() {
         if (!loaded.value) return Invoke(kRewardedRetrySeconds, [this] { CreateAndLoadRewardedAd(); });
         rewarded_ = loaded.value;
         rewarded_->RewardEarned.Listen(this, [this] { SendRewardedPoint(); });
+        // Each advert is good for one showing, so the next is asked for as soon as this one has been seen.
+        rewarded_->Closed.Listen(this, [this] { CreateAndLoadRewardedAd(); });
     });
 }
 

@@ -28,11 +28,12 @@ public:
     void ShowInterstitial() override;
     // Loads the next one.
     void RequestInterstitial() override;
-    // The scene's `CoinMenu` hears of the reward, or that no advert is ready. A shown one is not replaced.
+    // The scene's `CoinMenu` hears of the reward, or that no advert is ready. The next one is loaded as soon
+    // as this one has been closed.
     void ShowRewardedAd();
     void SendRewardedPoint();
 
-    // A rewarded advert has been loaded. It stays true after that one has been shown.
+    // A rewarded advert has been loaded. It stays true while the next one is being loaded.
     bool MyRewardLoading() const { return reward_loaded_; }
     void SetMyRewardLoading(bool loaded);
     void ShowBaner();
