@@ -10,6 +10,7 @@ namespace {
 namespace json = boost::json;
 
 constexpr std::string_view kReplacementEscape = "\\ufffd";
+constexpr std::size_t kMaxKeyInMessage = 64;
 
 // Whether the text starts with the escape of a surrogate whose second hex digit is one of these.
 bool StartsWithSurrogate(std::string_view text, std::string_view digits) {
@@ -80,6 +81,53 @@ const json::object* ObjectField(const json::object& frame, std::string_view key)
 const json::array* ArrayField(const json::object& frame, std::string_view key) {
     const json::value* field = frame.if_contains(key);
     return field ? field->if_array() : nullptr;
+}
+
+WrongFieldType::WrongFieldType(std::string_view key)
+    : std::invalid_argument("the field '" + std::string(key.substr(0, kMaxKeyInMessage)) +
+                            "' has the wrong type") {}
+
+namespace {
+
+// The value of a field that is there and passes `has_type`.
+template <class Read>
+auto Typed(const json::object& frame, std::string_view key, Read read) -> decltype(read(json::value())) {
+    const json::value* field = frame.if_contains(key);
+    if (!field) return {};
+    auto value = read(*field);
+    if (!value) throw WrongFieldType(key);
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::string_view> OptionalText(const json::object& frame, std::string_view key) {
+    return Typed(frame, key, [](const json::value& field) -> std::optional<std::string_view> {
+        if (const json::string* text = field.if_string()) return *text;
+        return std::nullopt;
+    });
+}
+
+std::optional<std::int64_t> OptionalInteger(const json::object& frame, std::string_view key) {
+    return Typed(frame, key, [](const json::value& field) -> std::optional<std::int64_t> {
+        if (const std::int64_t* number = field.if_int64()) return *number;
+        return std::nullopt;
+    });
+}
+
+std::optional<bool> OptionalFlag(const json::object& frame, std::string_view key) {
+    return Typed(frame, key, [](const json::value& field) -> std::optional<bool> {
+        if (const bool* flag = field.if_bool()) return *flag;
+        return std::nullopt;
+    });
+}
+
+const json::object* OptionalObject(const json::object& frame, std::string_view key) {
+    return Typed(frame, key, [](const json::value& field) { return field.if_object(); });
+}
+
+const json::array* OptionalArray(const json::object& frame, std::string_view key) {
+    return Typed(frame, key, [](const json::value& field) { return field.if_array(); });
 }
 
 }  // namespace koz::server

@@ -3,6 +3,7 @@
 #include <boost/json/object.hpp>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace koz::server {
@@ -19,5 +20,17 @@ std::optional<std::int64_t> IntegerField(const boost::json::object& frame, std::
 std::optional<bool> FlagField(const boost::json::object& frame, std::string_view key);
 const boost::json::object* ObjectField(const boost::json::object& frame, std::string_view key);
 const boost::json::array* ArrayField(const boost::json::object& frame, std::string_view key);
+
+// A field that is there with another type, null included. Each service answers it in its own way.
+struct WrongFieldType : std::invalid_argument {
+    explicit WrongFieldType(std::string_view key);
+};
+
+// Fields that may be left out, but when given must have their type. Each throws `WrongFieldType`.
+std::optional<std::string_view> OptionalText(const boost::json::object& frame, std::string_view key);
+std::optional<std::int64_t> OptionalInteger(const boost::json::object& frame, std::string_view key);
+std::optional<bool> OptionalFlag(const boost::json::object& frame, std::string_view key);
+const boost::json::object* OptionalObject(const boost::json::object& frame, std::string_view key);
+const boost::json::array* OptionalArray(const boost::json::object& frame, std::string_view key);
 
 }  // namespace koz::server

@@ -199,7 +199,12 @@ TEST_F(DatabaseTest, AMalformedOrGreedyFrameEndsOnlyItsOwnConnection) {
         ASSERT_TRUE(WaitUntil([&, opened = false]() mutable { return opened = opened || link->Poll(); }));
         link->Send(frame);
         Wait(0.5);
-        EXPECT_EQ(link->Poll().value().kind, LinkEvent::Kind::Closed) << frame.left(20).toStdString();
+        std::optional<LinkEvent> event = link->Poll();
+        if (frame != flood) {
+            EXPECT_EQ(Json(event.value().frame)["error"], database_error::kInvalid);
+            event = link->Poll();
+        }
+        EXPECT_EQ(event.value().kind, LinkEvent::Kind::Closed) << frame.left(20).toStdString();
         EXPECT_EQ(Outcome(ada_.Earn(1)), "ok");
     }
 }

@@ -10,16 +10,6 @@ namespace {
 
 namespace json = boost::json;
 
-struct RecordingPeer final : Peer {
-    void Send(std::string frame) override { frames.push_back(std::move(frame)); }
-    void Close() override { closed = true; }
-    const std::string& Address() const override { return address; }
-
-    std::string address = "127.0.0.1";
-    std::vector<std::string> frames;
-    bool closed = false;
-};
-
 const std::vector<std::string> kSoundFrames = {
     R"({"op":"join_or_create","room":"table","lobby":"ihale","scene":"IhaleOnline","max_players":4,"open":true,)"
     R"("player_ttl":300,"empty_ttl":200,"properties":{"H":-1},"lobby_keys":["H"],"nickname":"a","player":{}})",
@@ -104,6 +94,71 @@ TEST_F(RoomFrames, AMalformedFrameEndsOnlyItsOwnConnection) {
         EXPECT_THAT(client.peer->frames.back(), testing::HasSubstr("malformed"));
     }
     EXPECT_FALSE(bystander.peer->closed);
+}
+
+TEST_F(RoomFrames, AFieldOfTheWrongTypeEndsTheConnection) {
+    const json::value values[] = {nullptr, true, 7, 1.5, "text", json::array{2}, json::object{{"a", 1}}};
+    const struct {
+        std::size_t frame;  // Of the sound ones.
+        std::string_view key;
+        json::kind kind;
+    } fields[] = {
+        {0, "open", json::kind::bool_},        {0, "visible", json::kind::bool_},
+        {0, "player_ttl", json::kind::int64},  {0, "empty_ttl", json::kind::int64},
+        {0, "max_players", json::kind::int64}, {4, "open", json::kind::bool_},
+        {4, "visible", json::kind::bool_},     {4, "empty_ttl", json::kind::int64},
+        {3, "to", json::kind::int64},          {8, "sent", json::kind::int64},
+    };
+    int players = 0;
+    for (const auto& [frame, key, kind] : fields) {
+        for (const json::value& value : values) {
+            if (value.kind() == kind) continue;
+            json::object request = *DecodeFrame(kSoundFrames[frame]);
+            request[key] = value;
+            // A player and a room of its own each time, as the place of one who was sent away is kept.
+            const std::string player = "p" + std::to_string(++players);
+            json::object join = *DecodeFrame(kSoundFrames[0]);
+            join["room"] = player;
+            std::vector<std::string> frames = {Hello(player), serialize(request)};
+            if (frame != 0) frames.insert(frames.begin() + 1, serialize(join));
+            const Client client = Open(frames);
+            EXPECT_TRUE(client.peer->closed) << request;
+            EXPECT_THAT(client.peer->frames.back(), testing::HasSubstr("malformed")) << request;
+        }
+    }
+}
+
+TEST_F(RoomFrames, ACallGoesToTheOneMemberNamedOrFailsAloud) {
+    const Client ayse = Open({Hello("ayse"), kSoundFrames[0]});
+    const Client bora = Open({Hello("bora"), kSoundFrames[0]});
+    const auto call = [](std::string_view to) {
+        return R"({"op":"call","name":"Chat","arguments":["selam"])" + std::string(to) + "}";
+    };
+    const struct {
+        std::string to;
+        int heard_by_ayse, heard_by_bora;
+        bool failed;
+    } cases[] = {
+        {R"(,"to":2)", 0, 1, false}, {R"(,"to":1)", 1, 0, false}, {"", 1, 1, false},
+        {R"(,"to":-1)", 0, 0, true}, {R"(,"to":0)", 0, 0, true},  {R"(,"to":3)", 0, 0, true},
+    };
+    for (const auto& [to, heard_by_ayse, heard_by_bora, failed] : cases) {
+        ayse.peer->frames.clear();
+        bora.peer->frames.clear();
+        ayse.channel->OnFrame(call(to));
+        executor.Drain();
+        const auto heard = [](const Client& client) {
+            return std::ranges::count_if(client.peer->frames, [](const std::string& frame) {
+                return frame.starts_with(R"({"op":"call")");
+            });
+        };
+        EXPECT_EQ(heard(ayse), heard_by_ayse) << to;
+        EXPECT_EQ(heard(bora), heard_by_bora) << to;
+        EXPECT_EQ(ayse.peer->frames.size() == 1 && ayse.peer->frames[0].starts_with(R"({"op":"call_failed")"),
+                  failed)
+            << to;
+    }
+    EXPECT_FALSE(ayse.peer->closed || bora.peer->closed);
 }
 
 TEST_F(RoomFrames, APlayerCannotWriteOrCallInAnothersName) {

@@ -13,6 +13,17 @@
 
 namespace koz::server {
 
+// The far end of a connection that keeps what it is sent.
+struct RecordingPeer final : Peer {
+    void Send(std::string frame) override { frames.push_back(std::move(frame)); }
+    void Close() override { closed = true; }
+    const std::string& Address() const override { return address; }
+
+    std::string address = "127.0.0.1";
+    std::vector<std::string> frames;
+    bool closed = false;
+};
+
 // A backend with a folder of its own, asked over HTTP.
 class WebFixture : public testing::Test {
 protected:

@@ -112,13 +112,18 @@ void Room::ChangeSettings(const Visitor& writer, RoomSettings settings) {
                {"empty_ttl", settings.empty_ttl}});
 }
 
-void Room::Call(const Visitor& sender, std::optional<std::int64_t> target, std::string_view name,
+bool Room::Call(const Visitor& sender, std::optional<std::int64_t> target, std::string_view name,
                 const json::array& arguments) {
     const json::object frame{
         {"op", "call"}, {"from", MemberOf(sender).number}, {"name", name}, {"arguments", arguments}};
-    if (!target) return Broadcast(frame);
+    if (!target) {
+        Broadcast(frame);
+        return true;
+    }
     const auto receiver = std::ranges::find(members_, *target, &Member::number);
-    if (receiver != members_.end() && receiver->visitor) receiver->visitor->Send(frame);
+    if (receiver == members_.end()) return false;
+    if (receiver->visitor) receiver->visitor->Send(frame);
+    return true;
 }
 
 void Room::RemoveExpiredPlayers(Millis now) {

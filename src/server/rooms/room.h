@@ -69,7 +69,9 @@ public:
     std::optional<std::string> SetPlayerProperties(const Visitor& writer, const boost::json::object& changes,
                                                    const boost::json::object& expected);
     void ChangeSettings(const Visitor& writer, RoomSettings settings);
-    void Call(const Visitor& sender, std::optional<std::int64_t> target, std::string_view name,
+    // To every member, or to the one whose number is `target`. False when no member has that number; one
+    // who is away misses it.
+    bool Call(const Visitor& sender, std::optional<std::int64_t> target, std::string_view name,
               const boost::json::array& arguments);
 
     void RemoveExpiredPlayers(Millis now);

@@ -13,7 +13,7 @@ constexpr std::size_t kMaxNameBytes = 256;
 constexpr std::size_t kMaxLobbyKeys = 32;
 
 Millis ReadTimeToLive(const json::object& request, std::string_view key, Millis otherwise) {
-    return std::clamp<Millis>(IntegerField(request, key).value_or(otherwise), 0, kMaxTimeToLive);
+    return std::clamp<Millis>(OptionalInteger(request, key).value_or(otherwise), 0, kMaxTimeToLive);
 }
 
 }  // namespace
@@ -31,13 +31,13 @@ const json::object& ReadTable(const json::object& request, std::string_view key)
 }
 
 RoomSettings ReadSettings(const json::object& request, RoomSettings current) {
-    return {FlagField(request, "open").value_or(current.open),
-            FlagField(request, "visible").value_or(current.visible),
+    return {OptionalFlag(request, "open").value_or(current.open),
+            OptionalFlag(request, "visible").value_or(current.visible),
             ReadTimeToLive(request, "empty_ttl", current.empty_ttl)};
 }
 
 std::optional<RoomOptions> ReadRoomOptions(const json::object& request) {
-    const std::int64_t max_players = IntegerField(request, "max_players").value_or(0);
+    const std::int64_t max_players = OptionalInteger(request, "max_players").value_or(0);
     const json::array* lobby_keys = ArrayField(request, "lobby_keys");
     if (!lobby_keys) throw MalformedRequest();
     if (max_players < 1 || max_players > kMaxPlayersInRoom || lobby_keys->size() > kMaxLobbyKeys) return {};

@@ -14,7 +14,8 @@ constexpr std::size_t kMaxRoomFrameBytes = 24 * 1024;
 constexpr int kMaxPlayersInRoom = 16;
 constexpr Millis kMaxTimeToLive = 300 * kSecond;
 
-// Readers for the fields of the room service's requests. Each may throw `MalformedRequest`.
+// Readers for the fields of the room service's requests. Each may throw `MalformedRequest` or
+// `WrongFieldType`.
 
 // A short text: the name of a room, lobby, scene, call, version or player.
 std::string_view ReadName(const boost::json::object& request, std::string_view key);

@@ -13,6 +13,7 @@ constexpr double kRoomsPerSecond = 1;
 constexpr double kRoomsAtOnce = 10;
 constexpr int kSetPropertiesOperation = 252;
 constexpr int kRefusedCode = -2;
+constexpr std::string_view kNoSuchMember = "No member of the room has that number";
 
 std::string_view Explain(JoinFailure failure) {
     switch (failure) {
@@ -45,6 +46,8 @@ public:
             if (!request) throw MalformedRequest();
             Dispatch(*request);
         } catch (const MalformedRequest&) {
+            Dismiss("malformed");
+        } catch (const WrongFieldType&) {
             Dismiss("malformed");
         }
     }
@@ -88,7 +91,7 @@ private:
     bool IsSignedIn() const { return stage_ == Stage::Outside; }
     Millis Now() const { return service_.clock_.Now(); }
     RoomDirectory& Directory() { return service_.directory_; }
-    static Millis SentAt(const json::object& request) { return IntegerField(request, "sent").value_or(0); }
+    static Millis SentAt(const json::object& request) { return OptionalInteger(request, "sent").value_or(0); }
 
     void Pong(std::string_view op, Millis sent_at, json::object frame = {}) {
         frame.insert({{"op", op}, {"sent", sent_at}, {"time", Now()}});
@@ -231,7 +234,11 @@ private:
         const json::array* arguments = ArrayField(request, "arguments");
         if (!arguments || std::ranges::any_of(*arguments, &json::value::is_structured))
             throw MalformedRequest();
-        visitor_.room->Call(visitor_, IntegerField(request, "to"), ReadName(request, "name"), *arguments);
+        const auto to = OptionalInteger(request, "to");
+        const std::string_view name = ReadName(request, "name");
+        if (!visitor_.room->Call(visitor_, to, name, *arguments)) {
+            visitor_.Send({{"op", "call_failed"}, {"to", *to}, {"name", name}, {"message", kNoSuchMember}});
+        }
     }
 
     RoomService& service_;

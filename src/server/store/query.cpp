@@ -58,18 +58,22 @@ void Visit(Tree& tree, const Query& query, const Tree::Visitor& visit) {
 }  // namespace
 
 Query Query::Parse(const json::object& request) {
-    const auto path = TextField(request, "path");
+    return ReadingFields([&] { return ParseFields(request); });
+}
+
+Query Query::ParseFields(const json::object& request) {
+    const auto path = OptionalText(request, "path");
     Require(path.has_value(), "a query needs a path");
     Query query{ParsePath(*path)};
-    if (const auto field = TextField(request, "order_by")) query.order_by = ChildPath({}, *field).front();
+    if (const auto field = OptionalText(request, "order_by")) query.order_by = ChildPath({}, *field).front();
     if (const json::value* start = request.if_contains("start")) query.span.from = BoundOf(query, *start);
     if (const json::value* end = request.if_contains("end")) query.span.before = EndOf(BoundOf(query, *end));
-    query.span.backwards = FlagField(request, "backwards").value_or(false);
-    if (const auto limit = IntegerField(request, "limit")) {
+    query.span.backwards = OptionalFlag(request, "backwards").value_or(false);
+    if (const auto limit = OptionalInteger(request, "limit")) {
         Require(*limit > 0, "a limit is above zero");
         query.limit = static_cast<std::size_t>(*limit);
     }
-    if (const auto after = TextField(request, "after")) {
+    if (const auto after = OptionalText(request, "after")) {
         Require(after->ends_with(kPartEnd) && after->size() <= kMaxPositionBytes &&
                     after->find('\0') == after->npos,
                 "not the position of a page");

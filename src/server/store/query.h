@@ -18,6 +18,9 @@ struct Query {
     std::string order_by{};  // A child of each child; empty for the key.
     Span span{};
     std::size_t limit = kUnlimited;
+
+private:
+    static Query ParseFields(const boost::json::object& request);
 };
 
 // The fields of the answer: `value` for a plain value, otherwise `children` in the direction of the walk, and

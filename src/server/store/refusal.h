@@ -3,6 +3,8 @@
 #include <boost/json/value.hpp>
 #include <stdexcept>
 
+#include "server/frame.h"
+
 namespace koz::server {
 
 // A request to the store that is not carried out. It is thrown before anything has been written.
@@ -19,5 +21,15 @@ struct Refusal : std::runtime_error {
     const char* code;
     boost::json::value found;  // For a conflict: what the node really holds.
 };
+
+// Runs `read`, which reads the fields of a request, and refuses a field of the wrong type as invalid.
+template <class Read>
+auto ReadingFields(Read read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const WrongFieldType& wrong) {
+        throw Refusal(Refusal::kInvalid, wrong.what());
+    }
+}
 
 }  // namespace koz::server

@@ -57,12 +57,14 @@ json::object Store::Read(const Actor& actor, const Query& query, std::size_t pag
 }
 
 json::value Store::Write(const Actor& actor, const json::object& request) {
-    const json::object* values = ObjectField(request, "set");
+    const auto [values, expected, name, deadline, retriable] = ReadingFields([&] {
+        return std::tuple(OptionalObject(request, "set"), OptionalObject(request, "expect"),
+                          OptionalText(request, "receipt"), OptionalInteger(request, "deadline"),
+                          OptionalFlag(request, "retriable").value_or(false));
+    });
     if (!values) throw Refusal(Refusal::kInvalid, "a write needs values to set");
-    const json::object* expected = ObjectField(request, "expect");
     std::optional<std::string> receipt;
-    if (const auto name = TextField(request, "receipt"))
-        receipt = ChildPath({}, *name).front() + "/" + actor.user_id;
+    if (name) receipt = ChildPath({}, *name).front() + "/" + actor.user_id;
 
     json::value result;
     Batch([&] {
@@ -71,14 +73,13 @@ json::value Store::Write(const Actor& actor, const json::object& request) {
             return;
         }
         const Millis now = clock_.Now();
-        if (IntegerField(request, "deadline").value_or(now) < now) {
+        if (deadline.value_or(now) < now) {
             throw Refusal(Refusal::kUnavailable, "the write arrived too late");
         }
         if (expected) RequireValues(actor, *expected, now);
         const Changes changes = Permitted(actor, *values, now);
         Apply(actor, changes, now);
         if (expected && changes.size() == 1) result = changes.begin()->second;
-        const bool retriable = FlagField(request, "retriable").value_or(false);
         if (receipt && !changes.empty()) {
             receipts_.Keep(*receipt, result, now + (retriable ? kRetriableReceiptLife : kReceiptLife));
         }

@@ -29,6 +29,27 @@ const json::array& RequestsOf(const std::optional<json::object>& frame) {
     return requests ? *requests : kNone;
 }
 
+// What is wrong with the shape of a frame, if anything. Its requests are judged one by one.
+std::optional<std::string> FaultOf(const std::optional<json::object>& frame) {
+    if (!frame) return "the frame is not a JSON object within the limits";
+    try {
+        OptionalText(*frame, "client");
+        OptionalText(*frame, "token");
+        const json::array* requests = OptionalArray(*frame, "requests");
+        if (requests && !std::ranges::all_of(*requests, &json::value::is_object))
+            return "each request is an object";
+    } catch (const WrongFieldType& wrong) {
+        return wrong.what();
+    }
+    return std::nullopt;
+}
+
+std::int64_t ListenerOf(const json::object& request) {
+    const auto id = ReadingFields([&] { return OptionalInteger(request, "listener"); });
+    if (!id) throw Refusal(Refusal::kInvalid, "a listener needs its number");
+    return *id;
+}
+
 }  // namespace
 
 struct StoreService::Connection {
@@ -57,9 +78,12 @@ public:
         if (refused_) return;
         auto frame = DecodeFrame(text);
         const std::size_t weight = 1 + RequestsOf(frame).size() + text.size() / kBytesPerWeight;
-        refused_ = !frame || !std::ranges::all_of(RequestsOf(frame), &json::value::is_object) ||
-                   connection_->waiting_weight + weight > kMaxWaitingWeight;
-        if (refused_) return connection_->peer->Close();
+        if (const auto fault = FaultOf(frame)) {
+            connection_->peer->Send(
+                json::serialize(json::object{{"error", Refusal::kInvalid}, {"message", *fault}}));
+            return Refuse();
+        }
+        if (connection_->waiting_weight + weight > kMaxWaitingWeight) return Refuse();
 
         if (!frame->contains("requests")) {
             connection_->peer->Send(json::serialize(json::object{{"now", service_.clock_.Now()}}));
@@ -70,6 +94,12 @@ public:
     }
 
 private:
+    // Nothing more is read: a client that sends such frames is not the game, or has lost count.
+    void Refuse() {
+        refused_ = true;
+        connection_->peer->Close();
+    }
+
     StoreService& service_;
     std::shared_ptr<Connection> connection_;
     bool refused_ = false;
@@ -157,12 +187,14 @@ void StoreService::Run(const Job& job) {
 
     for (const json::value& request : RequestsOf(job.frame)) {
         json::object answer;
+        const json::value* id = request.get_object().if_contains("id");
         try {
+            if (id && !id->is_int64()) throw Refusal(Refusal::kInvalid, "the id is a number");
             answer = Answer(connection, request.get_object());
         } catch (const Refusal& refusal) {
             answer = {{"error", refusal.code}, {"message", refusal.what()}, {"value", refusal.found}};
         }
-        answer["id"] = IntegerField(request.get_object(), "id").value_or(0);
+        answer["id"] = id ? *id : 0;
         outbox_.emplace_back(connection.peer, json::serialize(answer));
     }
 }
@@ -190,7 +222,7 @@ void StoreService::Identify(Connection& connection, const std::string& user_id) 
 }
 
 json::object StoreService::Answer(Connection& connection, const json::object& request) {
-    const auto operation = TextField(request, "op");
+    const auto operation = ReadingFields([&] { return OptionalText(request, "op"); });
     if (operation == "read") return store_.Read(connection.actor, Query::Parse(request), kPageBytes);
     if (operation == "write") return {{"value", store_.Write(connection.actor, request)}};
     if (operation == "listen") {
@@ -206,22 +238,24 @@ json::object StoreService::Answer(Connection& connection, const json::object& re
 }
 
 void StoreService::Listen(Connection& connection, const json::object& request) {
+    const std::int64_t id = ListenerOf(request);
+    Query query = Query::Parse(request);
+    store_.RequireReadable(connection.actor, query.path);
     Unlisten(connection, request);
     if (connection.listeners.size() >= kMaxListeners) throw Refusal(Refusal::kTooLarge, "too many listeners");
-    const std::int64_t id = IntegerField(request, "listener").value_or(0);
-    const auto entry = listeners_.Add({id, Query::Parse(request), *connection.peer, connection.actor});
+    const auto entry = listeners_.Add({id, std::move(query), *connection.peer, connection.actor});
     connection.listeners[id] = entry;
     if (auto frame = entry->second.NextFrame(store_))
         outbox_.emplace_back(connection.peer, std::move(*frame));
 }
 
 void StoreService::Unlisten(Connection& connection, const json::object& request) {
-    const auto listener = connection.listeners.extract(IntegerField(request, "listener").value_or(0));
+    const auto listener = connection.listeners.extract(ListenerOf(request));
     if (listener) listeners_.Remove(listener.mapped());
 }
 
 void StoreService::PromiseFarewell(Connection& connection, const json::object& request) {
-    const json::object* values = ObjectField(request, "set");
+    const json::object* values = ReadingFields([&] { return OptionalObject(request, "set"); });
     if (!values) throw Refusal(Refusal::kInvalid, "a write needs values to set");
     json::object farewells = connection.farewells;
     for (const auto& [path, value] : *values) farewells[path] = value;

@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "server/frame.h"
+#include "server/web_fixture.h"
+
+namespace koz::server {
+namespace {
+
+namespace json = boost::json;
+using testing::HasSubstr;
+
+// One value of each kind that JSON has.
+const json::value kValues[] = {nullptr, true, 7, 1.5, "text", json::array{1}, json::object{{"a", 1}}};
+
+// A field of a request and the kinds of value that it takes.
+struct FieldType {
+    std::string_view op;  // Empty for every operation.
+    std::string_view key;
+    std::vector<json::kind> kinds;
+};
+
+const std::vector<FieldType> kFieldTypes = {
+    {"", "op", {json::kind::string}},
+    {"", "id", {json::kind::int64}},
+    {"write", "set", {json::kind::object}},
+    {"write", "expect", {json::kind::object}},
+    {"write", "receipt", {json::kind::string}},
+    {"write", "retriable", {json::kind::bool_}},
+    {"write", "deadline", {json::kind::int64}},
+    {"read", "path", {json::kind::string}},
+    {"read", "order_by", {json::kind::string}},
+    {"read", "limit", {json::kind::int64}},
+    {"read", "backwards", {json::kind::bool_}},
+    {"read", "after", {json::kind::string}},
+    {"listen", "listener", {json::kind::int64}},
+    {"listen", "path", {json::kind::string}},
+    {"listen", "limit", {json::kind::int64}},
+    {"unlisten", "listener", {json::kind::int64}},
+    {"on_disconnect", "set", {json::kind::object}},
+};
+
+bool Takes(const FieldType& field, const json::value& value) {
+    return std::ranges::count(field.kinds, value.kind()) > 0;
+}
+
+class StoreFrames : public WebFixture {
+protected:
+    struct Client {
+        std::shared_ptr<RecordingPeer> peer = std::make_shared<RecordingPeer>();
+        std::unique_ptr<Channel> channel{};
+    };
+
+    void SetUp() override {
+        const json::object session =
+            Post("/accounts/create", {{"email", "ada@koz.example"}, {"password", "long enough"}});
+        user_ = session.at("user_id").as_string().c_str();
+        token_ = session.at("token");
+        backend->GetStore().Set("userlist/" + user_ + "/n", 0);
+    }
+
+    Client Connect() {
+        Client client;
+        client.channel = backend->Open("/db", client.peer);
+        return client;
+    }
+
+    // The frames that come back for one frame.
+    std::vector<json::object> Exchange(Client& client, const json::object& frame) {
+        clock.Advance(10);  // Within the frame rate.
+        client.peer->frames.clear();
+        client.channel->OnFrame(serialize(frame));
+        executor.Drain();
+        std::vector<json::object> answers;
+        for (const std::string& text : client.peer->frames) answers.push_back(*DecodeFrame(text));
+        return answers;
+    }
+    std::vector<json::object> Ask(Client& client, const json::object& request) {
+        return Exchange(client, {{"token", token_}, {"requests", json::array{request}}});
+    }
+
+    // A request that the server carries out, for the own record.
+    json::object Sound(std::string_view op) {
+        const std::string counter = "userlist/" + user_ + "/n";
+        const json::value id = ++last_id_;
+        if (op == "write") {
+            return {{"op", op},
+                    {"id", id},
+                    {"set", {{counter, counter_ + 1}}},
+                    {"expect", {{counter, counter_}}},
+                    {"receipt", "r" + std::to_string(last_id_)},
+                    {"retriable", true},
+                    {"deadline", clock.Now() + 10'000}};
+        }
+        if (op == "unlisten") return {{"op", op}, {"id", id}, {"listener", 1}};
+        if (op == "on_disconnect") {
+            return {{"op", op}, {"id", id}, {"set", {{"whoisonline/" + user_ + "/status", "Offline"}}}};
+        }
+        return {{"op", op}, {"id", id}, {"listener", 1}, {"path", counter}, {"limit", 1}};
+    }
+
+    json::value Counter() { return backend->GetStore().Get("userlist/" + user_ + "/n"); }
+
+    static bool IsWrong(std::string_view op, std::string_view key, const json::value& value) {
+        return std::ranges::any_of(kFieldTypes, [&](const FieldType& field) {
+            return (field.op.empty() || field.op == op) && field.key == key && !Takes(field, value);
+        });
+    }
+
+    // Sends a sound request with `changes` to its fields, and expects a refusal when one has the wrong type.
+    void Check(Client& client, std::string_view op, const json::object& changes) {
+        json::object request = Sound(op);
+        bool wrong = false;
+        for (const auto& [key, value] : changes) {
+            request[key] = value;
+            wrong = wrong || IsWrong(op, key, value);
+        }
+        const std::vector<json::object> frames = Ask(client, request);
+        const auto answer =
+            std::ranges::find_if(frames, [](const auto& frame) { return frame.contains("id"); });
+        ASSERT_NE(answer, frames.end()) << request;
+        EXPECT_EQ(answer->at("id"), request.at("id")) << request;
+        if (wrong) {
+            EXPECT_EQ(answer->at("error"), "invalid") << request;
+            EXPECT_EQ(frames.size(), 1u) << request << " made a listener";
+            EXPECT_EQ(Counter(), counter_) << request;
+        }
+        counter_ = Counter().as_int64();
+    }
+
+    std::string user_;
+    json::value token_;
+    std::int64_t last_id_ = 0;
+    std::int64_t counter_ = 0;
+};
+
+TEST_F(StoreFrames, EveryFieldOfTheWrongTypeIsRefusedAndNothingApplied) {
+    Client client = Connect();
+    for (const std::string_view op : {"write", "read", "listen", "unlisten", "on_disconnect"}) {
+        for (const FieldType& field : kFieldTypes) {
+            if (!field.op.empty() && field.op != op) continue;
+            for (const json::value& value : kValues) {
+                if (!Takes(field, value)) Check(client, op, {{field.key, value}});
+            }
+        }
+    }
+    EXPECT_FALSE(client.peer->closed);
+    EXPECT_EQ(Counter(), 0);
+    const std::vector<json::object> answers = Ask(client, Sound("write"));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].contains("error")) << answers[0];
+    EXPECT_EQ(Counter(), 1);
+    counter_ = 1;
+
+    // Several fields at once, of any kind.
+    std::mt19937 random(5);
+    const std::string_view ops[] = {"write", "read", "listen", "unlisten", "on_disconnect"};
+    for (int round = 0; round < 20'000; ++round) {
+        json::object changes;
+        for (int mutated = 1 + random() % 3; mutated > 0; --mutated) {
+            changes[kFieldTypes[random() % kFieldTypes.size()].key] = kValues[random() % std::size(kValues)];
+        }
+        Check(client, ops[random() % std::size(ops)], changes);
+    }
+}
+
+TEST_F(StoreFrames, AFrameOfTheWrongShapeIsAnsweredAndEndsTheConnection) {
+    const json::array read{json::object{{"op", "read"}, {"id", 1}, {"path", "config"}}};
+    const std::vector<json::object> frames = {
+        {{"token", 7}, {"requests", read}},
+        {{"token", json::array{token_}}, {"requests", read}},
+        {{"token", token_}, {"requests", json::object{{"0", read[0]}}}},
+        {{"token", token_}, {"requests", "read"}},
+        {{"token", token_}, {"requests", json::array{1}}},
+        {{"client", 5}},
+    };
+    for (const json::object& frame : frames) {
+        Client client = Connect();
+        const std::vector<json::object> answers = Exchange(client, frame);
+        ASSERT_EQ(answers.size(), 1u) << frame;
+        EXPECT_EQ(answers[0].at("error"), "invalid") << frame;
+        EXPECT_FALSE(answers[0].contains("id")) << frame;
+        EXPECT_TRUE(client.peer->closed) << frame;
+    }
+}
+
+TEST_F(StoreFrames, AForbiddenListenIsRefusedAndStaysSilent) {
+    Client client = Connect();
+    backend->GetStore().Set("userlist/bora/coin", 5);
+    const auto answers =
+        Ask(client, {{"op", "listen"}, {"id", 3}, {"listener", 1}, {"path", "userlist/bora"}});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].at("error"), "permission-denied");
+    EXPECT_EQ(answers[0].at("id"), 3);
+
+    backend->GetStore().Set("userlist/bora/coin", 6);
+    backend->Tick();
+    executor.Drain();
+    EXPECT_THAT(Ask(client, {{"op", "unlisten"}, {"id", 4}, {"listener", 1}}),
+                testing::ElementsAre(json::object{{"id", 4}}));
+}
+
+}  // namespace
+}  // namespace koz::server
