@@ -139,6 +139,8 @@ struct Database::Parts {
         if (!transaction.owner) return transaction.task.Fail({Failure::kCancelled, "Cancelled"});
         const QString key = transaction.path.section('/', -1);
         const QJsonValue changed = transaction.change(Snapshot(key, current));
+        if (changed.isUndefined())
+            return transaction.task.Fail({database_error::kAborted, "The change was given up"});
         QJsonObject request{{"op", "write"},
                             {"expect", QJsonObject{{transaction.path, current}}},
                             {"set", QJsonObject{{transaction.path, Snapshot(key, changed).Value()}}}};

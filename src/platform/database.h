@@ -22,6 +22,7 @@ constexpr auto kPermissionDenied = "permission-denied";
 constexpr auto kInvalid = "invalid";  // A bad key or value.
 constexpr auto kTooLarge = "too-large";
 constexpr auto kConflict = "conflict";        // `UpdateChildrenIf` found other values.
+constexpr auto kAborted = "aborted";          // A transaction's change gave up.
 constexpr auto kUnavailable = "unavailable";  // No answer within `Database::kPatience`; nothing was written.
 // The write was sent, but no answer came in time. Alone among the failures, it may already have been applied.
 constexpr auto kUnconfirmed = "unconfirmed";
@@ -86,6 +87,7 @@ private:
 class DatabaseReference : public DatabaseQuery {
 public:
     // Gives the node's new value for its present one (null when missing). It may be called several times.
+    // Undefined gives up: nothing is written, and the transaction fails with `kAborted`.
     using Transaction = std::function<QJsonValue(const Snapshot& current)>;
 
     // One step down. Unless `key` is one valid key, every operation on the result fails with `kInvalid`.

@@ -47,6 +47,8 @@ Routine CoinLedger::Send(CoinChange change) {
 
     if (balance.Ok()) {
         Confirm(change, *seen, balance.value);
+    } else if (balance.failure->code == database_error::kAborted) {
+        GiveUp(change, *seen, {database_error::kAborted, "The balance would leave the 64-bit range"});
     } else if (change.IsLogged() && WasCutOff(*balance.failure, session)) {
         co_await AwaitUser(change.user);
         SetScore(change);
@@ -94,8 +96,11 @@ Task<Snapshot> CoinLedger::Transact(const CoinChange& change, const std::shared_
         if (!stored.Integer() && !std::exchange(seen->reported_bad_balance, true))
             gateway_.Errors.SetErrorMessagesCustom(stored.Text(), error_kind::kBadBalance);
         seen->found = stored.Integer().value_or(0);
-        if (qAddOverflow(seen->found, delta, &seen->written)) seen->written = seen->found;
-        return seen->written;
+        qint64 sum = 0;
+        // No later try could add it either.
+        if (qAddOverflow(seen->found, delta, &sum)) return QJsonValue(QJsonValue::Undefined);
+        seen->written = sum;
+        return sum;
     };
     return gateway_.Db()
         .Reference(db::Path(db::kUsers, change.user, user_key::kCoin))
@@ -132,7 +137,8 @@ void CoinLedger::ShowChange(qint64 delta) const {
 
 void CoinLedger::GiveUp(const CoinChange& change, const Try& seen, const Failure& failure) {
     auto* dialog = gateway_.GetEngine().FindComponent<ScoreResendDialog>();
-    if (dialog && !change.HideProgress) {
+    const bool resendable = failure.code != database_error::kAborted;
+    if (dialog && !change.HideProgress && resendable) {
         CoinChange resend = change;
         ++resend.attempt;
         resend.CustomResend = true;

@@ -46,7 +46,8 @@ public:
 
     explicit CoinLedger(MyFireBaseAction& gateway) : gateway_(gateway) {}
 
-    // Adds to the balance by a transaction. A gain that fails gets seven tries; a charge gets one.
+    // Adds to the balance by a transaction. A gain that fails gets seven tries; a charge gets one. A sum
+    // beyond 64 bits changes nothing, and is reported at once.
     void SetScore(CoinChange change);
     // The same, with an entry in the score log. A lost connection must not part the two, so here a request
     // without an answer has not failed: it waits for its player to be back, and uses up no try.

@@ -127,6 +127,22 @@ TEST_F(CoinsTest, ADamagedBalanceCountsAsZeroAndAMissingOneStaysMissing) {
     EXPECT_EQ(player->Statics().Coin, 5100);
 }
 
+TEST_F(CoinsTest, ASumBeyondSixtyFourBitsIsAFailure) {
+    constexpr qint64 kMost = std::numeric_limits<qint64>::max(), kLeast = std::numeric_limits<qint64>::min();
+    for (const auto& [stored, change] : {std::pair{kMost - 50, qint64{100}}, {kLeast + 50, qint64{-100}}}) {
+        Write(Own("userlist", "coin"), stored);
+        Write("errorlist", {});
+        const qsizetype tries = Tries();
+        Gateway().Coins.SetScore({.newvalue = change});
+        player->Wait(3);
+        EXPECT_EQ(StoredCoins(), stored);
+        EXPECT_EQ(player->Statics().Coin, 5000);
+        EXPECT_EQ(Tries() - tries, 1);
+        EXPECT_FALSE(player->Shown("ResendButton"));
+        EXPECT_EQ(OnlyEntry("errorlist/SenderErrorAuto")["tempc"].toInteger(), stored);
+    }
+}
+
 TEST_F(CoinsTest, ThePoorAreOfferedMoreForAnAdvert) {
     for (const auto& [balance, offer] : {std::pair{500, 1000}, {499, 2000}, {0, 2000}, {-300, 2300}}) {
         player->Statics().Coin = balance;
