@@ -26,6 +26,9 @@ constexpr qsizetype kUpdateCharacters = 100'000;  // Well within one update's li
 constexpr auto kStateLine = "StatusObj";
 constexpr auto kFoundLine = "FindChieldCount";
 constexpr auto kGuestLine = "DeleteObjX";
+constexpr auto kPassedOverLine = "PassedOver";
+// Each record passed over gets a line of its own up to here; the log has them all.
+constexpr int kListedPassedOver = 20;
 
 bool IsGuest(const Snapshot& user) { return user.Child(user_key::kName).Text().contains(kGuestWord); }
 
@@ -72,16 +75,19 @@ private:
     void Announce(const RankingWindow& window);
     Routine Rank(std::vector<Snapshot> users);
     void DropGuest(const Snapshot& user);
+    void PassOver(const Snapshot& user);
     Routine PublishLeaders();
     void Show(const QString& state) { job_.WriteLog(state, kStateLine); }
 
     Job& job_;
     RankingWalk& walk_;
     std::deque<Read> ahead_;
+    int passed_over_ = 0;
 };
 
 Routine Rebuild::Run() {
     if (walk_.orderval > 0) job_.Log("Sıralamayı baştan kurmak için oyunu yeniden başlatın.");
+    job_.WriteLog("Atlanan=>0", kPassedOverLine);
     while (true) {
         const Read read = NextRead();
         Announce(read.window);
@@ -129,6 +135,7 @@ void Rebuild::Announce(const RankingWindow& window) {
 }
 
 // The walk changes only when every row is written, so a window that failed gets the same ranks next time.
+// A record that cannot be ranked is passed over and gets no rank.
 Routine Rebuild::Rank(std::vector<Snapshot> users) {
     std::vector<Snapshot> ranked;
     for (const Snapshot& user : users) {
@@ -137,8 +144,7 @@ Routine Rebuild::Rank(std::vector<Snapshot> users) {
         } else if (IsRankable(user)) {
             ranked.push_back(user);
         } else {
-            Show("anormal" + user.RawJson());
-            co_return job_.Fail("Eksik kayıt: " + db::Path(db::kUsers, user.Key()));
+            PassOver(user);
         }
     }
 
@@ -164,6 +170,15 @@ void Rebuild::DropGuest(const Snapshot& user) {
     job_.Db.Reference(db::Path(db::kUsers, user.Key(), user_key::kNegatedCoin))
         .RemoveValue()
         .Then(&job_.Board, report);
+}
+
+// A player can reduce its own record to anything. That costs it its place, and nobody else theirs.
+void Rebuild::PassOver(const Snapshot& user) {
+    const QString entry = "anormal" + user.RawJson() + ' ' + db::Path(db::kUsers, user.Key());
+    job_.Log(entry);
+    if (++passed_over_ <= kListedPassedOver)
+        job_.WriteLog(entry, kPassedOverLine + QString::number(passed_over_));
+    job_.WriteLog("Atlanan=>" + QString::number(passed_over_), kPassedOverLine);
 }
 
 // From the rows as they stand now, so that an account deleted since its window stays out.

@@ -2,6 +2,7 @@
 
 #include "console/console_fixture.h"
 #include "engine/markup.h"
+#include "platform/database.h"
 
 namespace koz {
 namespace {
@@ -84,27 +85,42 @@ TEST_F(RankingTest, ACrowdedWindowIsRankedOnceAndTheTopListHasAHundredPlaces) {
     EXPECT_EQ(Raw("worldtopnew/100/u1099/coin"), "'5000'");
 }
 
-TEST_F(RankingTest, AnAnomalyStopsAtItsWindowAndUsesUpNoRank) {
+// Accounts in debt come after zero, so the player's record below is reached.
+TEST_F(RankingTest, ARecordThatCannotBeRankedIsPassedOverAndListed) {
     AddUser("a", 90'000);
-    AddUser("b", 7000);
     AddUser("c", 7000);
-    for (const QJsonValue& bad_id : {QJsonValue(), QJsonValue("a/name")}) {
-        Write("userlist/c/fir_ids", bad_id);
-        EXPECT_THAT(Do("SetAllRank"), Stopped());
-        EXPECT_TRUE(admin.Text("StatusObj").startsWith("anormal{"));
-        EXPECT_EQ(Ranks(), "a1");
-        EXPECT_FALSE(Read("worldtopnew").Exists());
-    }
+    for (int debt = 1; debt < 5; ++debt) AddUser("debt" + QString::number(debt), -debt);
+    const std::pair<const char*, const char*> unrankable[] = {
+        {"bare", "{'fcb_coin':-7000}"},
+        {"no_id", "{'fcb_coin':-7000,'name':'Oya','coin':7000}"},
+        {"bad_id", "{'fcb_coin':-7000,'name':'Oya','coin':7000,'fir_ids':'a/name'}"},
+        {"no_name", "{'fcb_coin':-600,'fir_ids':'no_name','coin':600}"},
+        {"no_coin", "{'fcb_coin':-600,'fir_ids':'no_coin','name':'Oya'}"},
+    };
+    for (const auto& [key, record] : unrankable) Write("userlist/" + QString(key), Json(record));
 
-    // The walk outlasts the scene, and an account that was deleted meanwhile does not come back.
-    admin.Back();
-    ASSERT_TRUE(admin.WaitScene("Main"));
-    Write("userlist/c/fir_ids", "c");
-    Write("worldallranknew/a", {});
-    EnterCode();
+    // A player may write its own record as it likes.
+    Player& player = world.Start("Oyuncu");
+    ASSERT_OK(SignIn(player));
+    const QString own = "userlist/" + GatewayOf(player).MAuthKey;
+    const Task<> reduced = GatewayOf(player).Db().Reference(own).SetValue(QJsonObject{{"fcb_coin", 5}});
+    ASSERT_TRUE(player.WaitUntil([&] { return reduced.IsCompleted(); }));
+    ASSERT_TRUE(reduced.GetResult().Ok());
+
     EXPECT_EQ(Do("SetAllRank"), "bitti");
-    EXPECT_EQ(Ranks(), "b2 c3");
-    EXPECT_EQ(Read("worldtopnew").ChildrenCount(), 2);
+    EXPECT_EQ(admin.Text("StatusObj"), "Sıralama Bitti2");
+    EXPECT_EQ(Ranks(), "a1 c2 debt13 debt24 debt35 debt46");
+    EXPECT_EQ(Read("worldtopnew").ChildrenCount(), 6);
+    EXPECT_EQ(admin.Text("PassedOver"), "Atlanan=>6");
+    QStringList listed;
+    for (int line = 1; line <= 6; ++line) {
+        const QString text = admin.Text("PassedOver" + QString::number(line));
+        EXPECT_TRUE(text.startsWith("anormal{")) << text.toStdString();
+        listed << text.section(' ', -1);
+        EXPECT_TRUE(log.contains(text)) << text.toStdString();
+    }
+    EXPECT_EQ(listed.join(' '),
+              "userlist/bad_id userlist/bare userlist/no_id userlist/no_coin userlist/no_name " + own);
 }
 
 TEST_F(RankingTest, AFailedUpdateStopsAtItsWindow) {
@@ -114,11 +130,17 @@ TEST_F(RankingTest, AFailedUpdateStopsAtItsWindow) {
     EXPECT_THAT(Do("SetAllRank"), Stopped());
     EXPECT_EQ(admin.Text("StatusObj"), "hata");
     EXPECT_EQ(Ranks(), "a1");
+    EXPECT_FALSE(Read("worldtopnew").Exists());
 
+    // The walk outlasts the scene, and an account that was deleted meanwhile does not come back.
+    admin.Back();
+    ASSERT_TRUE(admin.WaitScene("Main"));
     AddUser("b", 7000);
+    Write("worldallranknew/a", {});
+    EnterCode();
     EXPECT_EQ(Do("SetAllRank"), "bitti");
-    EXPECT_EQ(Ranks(), "a1 b2 c3");
-    EXPECT_EQ(Read("worldtopnew").ChildrenCount(), 3);
+    EXPECT_EQ(Ranks(), "b2 c3");
+    EXPECT_EQ(Read("worldtopnew").ChildrenCount(), 2);
 }
 
 }  // namespace
