@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "app/services.h"
+#include "core/coin_text.h"
 #include "platform/platform.h"
 #include "platform/platform_overlay.h"
 #include "session/session.h"
@@ -34,6 +35,7 @@ App::App(AppOptions options, Network& network)
     DefineOnlineScenes(*this);
     DefineConsoleScene(*this);
     DefineOnlineTableScenes(*this);
+    engine_.GetStage().SetNumberLocale(CoinLocale());
     engine_.LoadScene("Main");
     engine_.Step(0);
 }

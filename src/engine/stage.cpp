@@ -16,6 +16,7 @@ namespace koz {
 namespace {
 
 constexpr auto kReservedBottom = "reservedBottom";
+constexpr auto kNumberLocale = "numberLocale";
 constexpr QRgb kLetterbox = 0x04160F;
 
 QQuickItem* NewLayer(QQuickItem* parent) {
@@ -42,6 +43,7 @@ Stage::Stage(Engine& engine, const Screen& screen)
     [[maybe_unused]] static const int registered = qmlRegisterType<Picture>("Koz", 1, 0, "Picture");
     qml_->addImportPath("qrc:/ui");
     ReserveBottom(0);
+    SetNumberLocale(QLocale());
 
     window_->setColor(kLetterbox);
     window_->resize(screen.width, screen.height);
@@ -167,6 +169,10 @@ void Stage::Layout() {
 }
 
 void Stage::ReserveBottom(double pixels) { qml_->rootContext()->setContextProperty(kReservedBottom, pixels); }
+
+void Stage::SetNumberLocale(const QLocale& locale) {
+    qml_->rootContext()->setContextProperty(kNumberLocale, locale.name());
+}
 
 void Stage::Present() {
     if (!world_changed_ || !window_->isVisible()) return;

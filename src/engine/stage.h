@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QLocale>
 #include <QVariantMap>
 #include <memory>
 #include <vector>
@@ -51,6 +52,8 @@ public:
 
     // Keeps canvases' `bottomInset` clear of a strip of this many pixels.
     void ReserveBottom(double pixels);
+    // The locale in which the screens write numbers, as `numberLocale`.
+    void SetNumberLocale(const QLocale& locale);
 
     void WorldChanged() { world_changed_ = true; }
     // Hands the world to the renderer; costs nothing while the window is not shown.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMostDigits = 12;  // Far beyond every limit, and still a number.
 constexpr int kSignificantDigits = 7;
+constexpr std::int64_t kLargestAward = std::numeric_limits<int>::max();
 constexpr auto kTooSmall = "En düşük oda 1600 puan ile açılabilir!";
 constexpr auto kTooLarge = "En fazla 200.000.000 puan ile oda açılabilir!";
 
@@ -35,8 +36,8 @@ constexpr std::array<float, 4> SharesOf(Variant variant) {
 
 QString Digits(QString text) { return text.remove(QRegularExpression("[^0-9]")).left(kMostDigits); }
 
-QString WholeNumber(float amount, const QLocale& locale) {
-    return FormatNumber(std::round(QString::number(amount, 'g', kSignificantDigits).toDouble()), 0, locale);
+QString WholeNumber(float amount) {
+    return FormatNumber(std::round(QString::number(amount, 'g', kSignificantDigits).toDouble()), 0);
 }
 
 }  // namespace
@@ -44,12 +45,12 @@ QString WholeNumber(float amount, const QLocale& locale) {
 std::int64_t TypedAward(const QString& text) { return Digits(text).toLongLong(); }
 
 QString TidyAwardText(const QString& text) {
-    return Digits(text).isEmpty() ? QString()
-                                  : WholeNumber(static_cast<float>(TypedAward(text)), CoinLocale());
+    return Digits(text).isEmpty() ? QString() : WholeNumber(static_cast<float>(TypedAward(text)));
 }
 
+// Truncated as the table charges and pays them, so that the form names the amounts that change hands.
 QString PrizeText(std::int64_t award, Variant variant) {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const int fee = GetMyEntryScore(static_cast<int>(std::min<std::int64_t>(award, kLargestAward)));
     const auto whole = static_cast<float>(award);
     // This variant's form has one more row, so its text takes fewer lines.
     QString text =
@@ -60,15 +61,16 @@ QString PrizeText(std::int64_t award, Variant variant) {
             : "Oyuna Giriş Bedeli  <color=orange>%1</color> Puan\n1. <color=orange>%2 Pt.</color>\n"
               "2. <color=orange>%3 Pt.</color>\n3. <color=orange>%4Pt. </color>\n"
               "4. <color=orange>%5Pt. </color>\nPuan Kazanır";
-    text = text.arg(WholeNumber(whole / 4 + whole / 4 / 100 * 25, english));
-    for (const float share : SharesOf(variant)) text = text.arg(WholeNumber(whole * share, english));
+    text = text.arg(FormatCoins(fee));
+    for (const float share : SharesOf(variant))
+        text = text.arg(FormatCoins(static_cast<qint64>(whole * share)));
     return text;
 }
 
 QString AwardRefusal(const QString& text, int hands, std::int64_t balance) {
     if (text.trimmed().isEmpty()) return kTooSmall;
     const std::int64_t award = TypedAward(text);
-    if (award > std::numeric_limits<int>::max()) return kTooLarge;
+    if (award > kLargestAward) return kTooLarge;
     const int fee = GetMyEntryScore(static_cast<int>(award));
     if (balance < fee) return "Bu odayı açabilmek için yeterli puanınız yok!";
     if (fee < kRandomRoomFee) return kTooSmall;

@@ -32,6 +32,7 @@ RoomBrowser::RoomBrowser(MainMenuOnline& menu, Object& root)
     scroll_.OnChange(&menu, [this] { ChangeRoomScroll(); });
     refresh_.OnClick(&menu, [this] { Refresh(); });
     close_.OnClick(&menu, [this] { HideRoomListPanel(true); });
+    menu.Rooms.RoomListUpdated.Listen(&menu, [this](const auto& rooms) { DropGoneRooms(rooms); });
 }
 
 bool RoomBrowser::IsShown() const { return panel_.IsActive(); }
@@ -59,6 +60,27 @@ void RoomBrowser::ChangeRoomScroll() {
     if (!following_.IsRunning()) following_ = menu_.StartRoutine(KeepCardsNearView());
     if (!IsShown() || ended_ || building_.IsRunning() || scroll_.Value() > kAtBottom) return;
     building_ = menu_.StartRoutine(ResultRoomList());
+}
+
+// The list names every room still listed, after those that have just gone.
+void RoomBrowser::DropGoneRooms(const std::vector<RoomInfo>& rooms) {
+    if (!IsShown()) return;
+    QSet<QString> listed;
+    for (const RoomInfo& room : rooms) {
+        if (!room.removed) listed.insert(room.name);
+    }
+    const auto gone = [&listed](const QString& name) { return !listed.contains(name); };
+    std::vector<RoomInfo>& waiting = menu_.Server.Matching.AllRoomList;
+    std::erase_if(waiting, [&](const RoomInfo& room) { return gone(room.name); });
+    const auto before = listed_.size();
+    std::erase_if(listed_, [&](const Row& row) {
+        if (gone(row.room_name)) row.slot->Destroy();
+        return gone(row.room_name);
+    });
+    // The last room gone: the list offers to create one, as an empty list does.
+    if (listed_.size() == before || !listed_.empty() || !waiting.empty() || building_.IsRunning()) return;
+    if (more_row_) more_row_->Destroy();
+    if (!ended_) AddCreateRow();
 }
 
 Routine RoomBrowser::WaitRoomListLoading() {

@@ -34,6 +34,8 @@ private:
     };
 
     void ChangeRoomScroll();
+    // Rooms that the room service no longer lists leave the rows and the pages still to come.
+    void DropGoneRooms(const std::vector<RoomInfo>& rooms);
     void Refresh();
     Routine WaitRoomListLoading();
     void GiveUp();

@@ -1,5 +1,7 @@
 #include "online_table/resend_panel.h"
 
+#include "core/coin_text.h"
+
 namespace koz {
 
 ResendPanel::ResendPanel(Object& dialog, CoinLedger& coins) : Component(dialog), coins_(coins) {
@@ -12,7 +14,7 @@ void ResendPanel::ShowResendPanel(const CoinChange& change) {
     Get("ResendPointText")
         .SetText(QString("<color=orange>%1</color> Puanınızı gönderirken hata meydana geldi! <color=red> "
                          "Bağlantınızı </color> kontrol edip tekrar deneyiniz!")
-                     .arg(change.newvalue));
+                     .arg(FormatCoins(change.newvalue)));
     GetObject().Show();
 }
 

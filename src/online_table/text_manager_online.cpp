@@ -100,7 +100,7 @@ void TextManagerOnline::AnimateCoinDown(float amount) {
     for (int position = 0; position < std::ssize(extras_); ++position) {
         SeatExtras& seat = extras_[position];
         Object& fee = GetEngine().Instantiate("online/FloatingFee.qml", seat.coin_text);
-        fee.SetText(QString::number(-qRound64(amount)));
+        fee.SetText(FormatCoins(-qRound64(amount)));
         TraceCoins("In", seat.coins, amount);
         ShowCoins(position, seat.coins - amount);
         TraceCoins("Last", seat.coins, amount);

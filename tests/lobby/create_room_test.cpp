@@ -41,7 +41,7 @@ TEST_F(CreateRoomTest, ThePrizesFollowTheAwardAndTheVariant) {
     ASSERT_OK(TapOnPage(*player, Variant::Auction, "CreateRoomButton"));
     EXPECT_EQ(player->Text("AwardField"), "2.600");
     EXPECT_EQ(player->Text("AwardInfo"),
-              "Oyuna Giriş Bedeli  813 Puan\n1. 2,600 Pt.\n2. 650 Pt.\n3. 325Pt. \n4. 163Pt. \nPuan Kazanır");
+              "Oyuna Giriş Bedeli  812 Puan\n1. 2.600 Pt.\n2. 650 Pt.\n3. 325Pt. \n4. 162Pt. \nPuan Kazanır");
     EXPECT_FALSE(player->Shown("MaxSidePanel"));
 
     for (const auto& [typed, shown] : {std::pair{"123456789", "123.456.800"}, {"1a6b0-00", "16.000"}}) {
@@ -51,7 +51,7 @@ TEST_F(CreateRoomTest, ThePrizesFollowTheAwardAndTheVariant) {
     ASSERT_OK(player->Choose("GameTypeField", 3));
     EXPECT_TRUE(player->Shown("MaxSidePanel"));
     const QString spades =
-        "Oyuna Giriş Bedeli  5,000 Puan 1. 16,000 Pt. 2. 4,000 Pt. 3. 2,000Pt.  4. 1,000 Pt.  Puan Kazanır";
+        "Oyuna Giriş Bedeli  5.000 Puan 1. 16.000 Pt. 2. 4.000 Pt. 3. 2.000Pt.  4. 1.000 Pt.  Puan Kazanır";
     EXPECT_EQ(player->Text("AwardInfo"), spades);
     ASSERT_OK(player->Type("AwardField", ""));
     EXPECT_EQ(player->Text("AwardInfo"), spades);
@@ -59,7 +59,7 @@ TEST_F(CreateRoomTest, ThePrizesFollowTheAwardAndTheVariant) {
     // Opened for another variant, it shows that one's prizes and trump rule at once.
     for (const auto& [variant, places, trump] :
          {std::tuple{Variant::Partners, "2. 325 Pt.\n3. 325Pt. \n4. 325Pt.", 2},
-          {Variant::ThreeSeats, "2. 325 Pt.\n3. 163Pt. \n4. 0Pt.", 0}}) {
+          {Variant::ThreeSeats, "2. 325 Pt.\n3. 162Pt. \n4. 0Pt.", 0}}) {
         ASSERT_OK(player->Tap("CloseCreateRoomPanel"));
         ASSERT_OK(TapOnPage(*player, variant, "CreateRoomButton"));
         EXPECT_TRUE(player->Text("AwardInfo").contains(places)) << places;

@@ -102,20 +102,43 @@ TEST_F(RoomBrowserTest, ARoomThatCannotBeJoinedSaysWhyAndTheListGoesOn) {
     RoomClient& leaver = hosts.Open("c", Variant::Auction);
     ASSERT_OK(Enter());
     ASSERT_OK(OpenRoomList(*player, Variant::Auction));
-    leaver.Disconnect();
-    player->Wait(3);
-
     for (int row = 0; const char* refusal : {"Bu odaya girebilmek için güncelleme almanız gerekli!",
                                              "Bu odaya girebilmek için 31.250 puan gerekli!",
                                              "Üzgünüz odaya giriş yapılamadı Başka bir oda deneyiniz!"}) {
+        if (row == 2) leaver.Disconnect();  // Tapped before the list tells that it has gone.
         ASSERT_OK(player->Tap(Rows().at(row++)->Get("PlayRoomButton")));
         ASSERT_OK(Dismiss(refusal));
     }
+    player->Wait(3);
     ASSERT_OK(player->Tap("RefreshRoomButton"));
     player->Wait(0.5);
     EXPECT_EQ(Summary(), "2");
     EXPECT_TRUE(Clickable("RefreshRoomButton"));
     EXPECT_TRUE(Clickable("CloseRoomList"));
+}
+
+TEST_F(RoomBrowserTest, RoomsThatCloseLeaveTheListWithoutARefresh) {
+    std::vector<RoomClient*> kept{&hosts.Open("a", Variant::Auction, {{"P", 2000}})};
+    RoomClient& started = hosts.Open("b", Variant::Auction, {{"P", 4000}});
+    RoomClient& left = hosts.Open("c", Variant::Auction, {{"P", 6000}});
+    for (int room = 0; room < 25; ++room)
+        kept.push_back(&hosts.Open("d" + QString::number(room), Variant::Auction));
+    ASSERT_OK(Enter());
+    ASSERT_OK(OpenRoomList(*player, Variant::Auction));
+    ASSERT_EQ(Summary(), "20 LoadingRoomPanel");
+    started.SetVisible(false);
+    left.Disconnect();
+    player->Wait(3);
+    ASSERT_EQ(Summary(), "18 LoadingRoomPanel");
+    EXPECT_EQ(TextIn(*Rows()[0], "RoomWinCount"), "2.000");
+    EXPECT_EQ(TextIn(*Rows()[1], "RoomWinCount"), "1.600");
+    ScrollToEnd();
+    EXPECT_EQ(Summary(), "26") << "the next page lost them too";
+
+    // With the last room gone, the list offers to create one, as an empty list does.
+    for (RoomClient* host : kept) host->Disconnect();
+    player->Wait(3);
+    EXPECT_EQ(Summary(), "0 ListCreateRoom");
 }
 
 TEST_F(RoomBrowserTest, AListThatNeverArrivesEndsInAMessage) {

@@ -99,7 +99,7 @@ TEST_F(OlderPathsTest, UserInformationCountsOnlyWithTheRightKey) {
     const QString key = Md5Sum("00000" + Setting("web/profile_salt"));
     Requests().SendUserInfo(profile);
     ASSERT_OK(Dismiss(
-        "Üzgünüz. Kullanıcı bilgileri yüklenemedi! hediye 2500 puan ile oynayın yada tekrar deneyin"));
+        "Üzgünüz. Kullanıcı bilgileri yüklenemedi! hediye 2.500 puan ile oynayın yada tekrar deneyin"));
     Serve("/userinfo.php", QJsonObject{{"Key", "forged"}, {"Coin", "99999"}});
     Requests().SendUserInfo(profile);
     player->Wait(0.5);

@@ -1,3 +1,7 @@
+#include <QRegularExpression>
+
+#include "core/coin_text.h"
+#include "harness/lobby_taps.h"
 #include "session_fixture.h"
 
 namespace koz {
@@ -40,6 +44,33 @@ TEST(Charges, ACustomRoomStartsWithEverySeatReadyAndChargesOnce) {
     EXPECT_EQ(last.Phone.Statics().Coin, start - fee);
     EXPECT_EQ(RoomOf(last).empty_ttl_ms, 30000);
     EXPECT_TRUE(party.GetWorld().Server().Read("errorlist/ismultiplestart").isObject());
+}
+
+// An award of 2,600 asks for 812.5, which the form once rounded up while the table charged 812.
+TEST(Charges, ACustomRoomTakesTheFeeThatTheFormAndTheListShow) {
+    Party party;
+    OnlinePlayer& host = party.Arrive();
+    ASSERT_OK(TapOnPage(host.Phone, Variant::ThreeSeats, "CreateRoomButton"));
+    ASSERT_OK(host.Phone.Type("AwardField", "2600"));
+    const QString form =
+        QRegularExpression("Bedeli +(\\S+) Puan").match(host.Phone.Text("AwardInfo")).captured(1);
+    ASSERT_OK(host.Phone.Tap("CreateRoomProccButton"));
+    ASSERT_OK(party.Send(host, kCustomThreeSeats));
+    OnlinePlayer& guest = party.Arrive();
+    ASSERT_OK(OpenRoomList(guest.Phone, Variant::ThreeSeats));
+    const QString row = guest.Phone.Text("RoomEntranceCoin");
+    ASSERT_OK(party.Send(guest, kCustomThreeSeats));
+    ASSERT_OK(party.Seat(kCustomThreeSeats, 1));
+
+    std::vector<qint64> before;
+    for (const OnlinePlayer& player : party.Players()) before.push_back(party.StoredCoins(player));
+    ASSERT_OK(party.RunUntil(Step::Countdown));
+    party.Run(5);
+    for (int index = 0; const OnlinePlayer& player : party.Players()) {
+        const qint64 paid = before.at(index++) - party.StoredCoins(player);
+        EXPECT_EQ(FormatCoins(paid), form);
+        EXPECT_EQ("M:" + FormatCoins(paid), row);
+    }
 }
 
 TEST(Charges, AFeeThatFallsDueInALongCutIsPaidAfterTheNextSignIn) {

@@ -6,7 +6,7 @@ OptionRow {
     property alias name: slider.objectName
     property bool percent: false  // Otherwise seconds.
 
-    note: percent ? "%" + Math.round(slider.value * 100) : slider.value.toLocaleString(Qt.locale("tr_TR"), "f", 1) + " saniye"
+    note: percent ? "%" + Math.round(slider.value * 100) : slider.value.toLocaleString(Qt.locale(numberLocale), "f", 1) + " saniye"
 
     Slider { id: slider; anchors.fill: parent }
 }

@@ -1,5 +1,6 @@
 #include "services/older/force_update_online.h"
 
+#include "core/coin_text.h"
 #include "core/my_static.h"
 #include "engine/engine.h"
 #include "engine/markup.h"
@@ -104,7 +105,8 @@ void ForceUpdateOnline::CheckUserInfo(const OlderProfile& profile) {
 
 void ForceUpdateOnline::OfferGiftBalance(qint64 coins) {
     SetBalance(coins);
-    OfferRetry(QString("%1 hediye %2 puan ile oynayın yada tekrar deneyin").arg(kUserUnread).arg(coins));
+    OfferRetry(
+        QString("%1 hediye %2 puan ile oynayın yada tekrar deneyin").arg(kUserUnread, FormatCoins(coins)));
 }
 
 void ForceUpdateOnline::SetBalance(qint64 coins) const {
