@@ -74,7 +74,9 @@ void HandEnd::CloseMatch(int winner) {
     table_.ShowHandCounter();
     ShowWinner(winner);
     ShowAdvert();
-    table_.StartRoutine(ReturnMenuZeroCoin());
+    // A delayed call, since the next deal stops the table's routines and may come first.
+    const auto gate = [this] { ReturnMenuZeroCoin(); };
+    table_.Invoke(kCoinGateDelay, gate, "ReturnMenuZeroCoin");
     table_.IsUserReady = false;
 }
 
@@ -110,8 +112,7 @@ bool HandEnd::CanPayEntry() const {
     return balance_after_match_.value_or(table_.Statics.Coin) >= GetMyEntryScore(table_.MaxRoomAward);
 }
 
-Routine HandEnd::ReturnMenuZeroCoin() {
-    co_await Seconds(kCoinGateDelay);
+void HandEnd::ReturnMenuZeroCoin() {
     MyServer& server = *table_.CMyServer;
     const bool rematch_began = server.Kind->custom && table_.IsOnlineReady;
     if (!CanPayEntry() && !rematch_began) server.Exit.LeaveRoom(lobby_message::TooFewCoins);

@@ -36,7 +36,8 @@ private:
     void SendAward();
     void ShowWinner(int winner);
     void ShowAdvert();
-    Routine ReturnMenuZeroCoin();
+    // Sends a player who cannot pay for the next match back to the lobby.
+    void ReturnMenuZeroCoin();
 
     GameControllerOnline& table_;
     int award_ = 0;

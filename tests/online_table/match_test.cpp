@@ -106,6 +106,20 @@ TEST_F(OnlineTable, AMatchGoesOnUntilSomebodyLeadsAndWhoCannotPayForTheNextLeave
     EXPECT_FALSE(party_[0].Table());
 }
 
+TEST_F(OnlineTable, WhoCannotPayLeavesAlsoWhenTheNextMatchIsDealtFirst) {
+    ASSERT_OK(Deal(Variant::Auction, 1));
+    Table(0).GameCountsOnlineIhale = 1;
+    party_.SetCoins(party_[0], -2000);
+    SetPlaying(true);
+    ASSERT_OK(party_.RunUntil(
+        [&] { return !Table(0).IsUserReady && Clock(0).NowProccess == Step::Countdown; }, 600));
+    Clock(0).SecondsPerTurn = 1;  // As when the room fills up.
+    ASSERT_OK(party_.RunUntil([&] { return Table(0).InitilazeStartNewGame; }, 5));
+    const QString too_few = *lobby_message::TextOf(lobby_message::TooFewCoins);
+    ASSERT_OK(party_.RunUntil([&] { return party_[0].Messages.contains(too_few); }, 15));
+    EXPECT_FALSE(party_[0].Table());
+}
+
 TEST_F(OnlineTable, AKingHandEndsTheMatch) {
     ASSERT_OK(Deal(Variant::Auction, 1));
     ASSERT_OK(Bid({{0, 13}}));
