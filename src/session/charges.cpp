@@ -12,8 +12,8 @@ namespace {
 const QString kEntryReason = "RemoveBegin";
 
 // Whoever leaves a random room this early in its match pays nothing.
-constexpr double kRandomStoredWait = 45;
 constexpr double kRandomLocalWait = 40;
+constexpr double kRandomStoredWait = 45;
 constexpr double kCustomLocalWait = 1;
 
 }  // namespace
@@ -24,24 +24,32 @@ void Charges::SetUserCoinDown(std::int64_t change) {
 }
 
 void Charges::SendPenaltyCustom(std::int64_t amount, const QString& reason) {
-    RemoveCoin(amount, 0, reason);
+    RemoveCoin(CoinsOf(amount, reason), 0);
     isPenaltyPointControl = true;
 }
 
 void Charges::ChargeRandomEntry() {
-    RemoveCoin(-kRandomRoomFee, kRandomStoredWait, kEntryReason);
-    server_.StartRoutine(PenaltyBegin(kRandomLocalWait, -kRandomRoomFee));
+    server_.StartRoutine(TakeRandomEntry(CoinsOf(-kRandomRoomFee, kEntryReason)));
+}
+
+// Once the phone has taken the fee, the user record takes it too, even from a player who has left meanwhile.
+Routine Charges::TakeRandomEntry(MatchCoins coins) {
+    co_await PenaltyBegin(kRandomLocalWait, -kRandomRoomFee);
+    RemoveCoin(coins, kRandomStoredWait - kRandomLocalWait);
 }
 
 void Charges::ChargeCustomEntry() {
     if (std::exchange(IsRemovedBegin, true)) return server_.Report("ikikere basladi", "ismultiplestart");
     const int fee = GetMyEntryScore(server_.Table->MaxRoomAward);
-    RemoveCoin(-fee, 0, kEntryReason);
+    RemoveCoin(CoinsOf(-fee, kEntryReason), 0);
     server_.StartRoutine(PenaltyBegin(kCustomLocalWait, -fee));
 }
 
-void Charges::RemoveCoin(std::int64_t amount, double wait_seconds, const QString& reason) {
-    const MatchCoins coins{amount, server_.CustomRoomName, server_.Table->CustomMyGameCount, reason};
+MatchCoins Charges::CoinsOf(std::int64_t amount, const QString& reason) const {
+    return {amount, server_.CustomRoomName, server_.Table->CustomMyGameCount, reason};
+}
+
+void Charges::RemoveCoin(const MatchCoins& coins, double wait_seconds) {
     server_.GetEngine().FindComponent<MyWebSocket>()->RemoveCoin(coins, wait_seconds);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/routine.h"
+#include "services/coin_ledger.h"
 
 namespace koz {
 
@@ -32,7 +33,9 @@ public:
     bool isPenaltyPointControlMe = false;  // Set by the table when the player keeps joining rich rooms.
 
 private:
-    void RemoveCoin(std::int64_t amount, double wait_seconds, const QString& reason);
+    MatchCoins CoinsOf(std::int64_t amount, const QString& reason) const;
+    void RemoveCoin(const MatchCoins& coins, double wait_seconds);
+    Routine TakeRandomEntry(MatchCoins coins);
     Routine PenaltyBegin(double wait_seconds, int amount);
 
     MyServer& server_;

@@ -25,6 +25,30 @@ TEST(Charges, ARandomRoomTakesItsFeeLateAndOnce) {
     EXPECT_EQ(ReadNumber(FindSeated(RoomOf(party[1]), 1)->properties, "C"), start - 500);
 }
 
+// The phone takes the fee first and the user record five seconds later. Who leaves before the first pays
+// nothing; who leaves between the two pays on both, and then the leave penalty, which only the phone takes.
+TEST(Charges, WhoLeavesARandomRoomEarlyPaysItsFeeEverywhereOrNowhere) {
+    for (const bool after_phone : {false, true}) {
+        Party party;
+        ASSERT_OK(party.Seat(kRandomThreeSeats, 2));
+        OnlinePlayer& player = party[0];
+        const qint64 start = party.StoredCoins(player);
+        ASSERT_OK(party.RunUntil([&] { return player.Table()->IsUserReady; }));
+        if (after_phone) {
+            ASSERT_OK(party.RunUntil([&] { return player.Phone.Statics().Coin < start; }));
+        } else {
+            party.Run(38);
+        }
+        player.WantsOut = true;
+        ASSERT_OK(party.RunUntil([&] { return player.RestsInLobby(); }));
+        party.Run(10);
+        const qint64 fee = after_phone ? 500 : 0;
+        EXPECT_EQ(party.StoredCoins(player), start - fee) << after_phone;
+        EXPECT_EQ(party.ScoreLog(player).size(), after_phone ? 1U : 0U) << after_phone;
+        EXPECT_EQ(player.Phone.Statics().Coin, start - 2 * fee) << after_phone;
+    }
+}
+
 TEST(Charges, ACustomRoomStartsWithEverySeatReadyAndChargesOnce) {
     Party party;
     OnlinePlayer& last = party.Arrive();

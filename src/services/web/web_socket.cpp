@@ -55,9 +55,10 @@ void MyWebSocket::RemoveCoinFirebase(const MatchCoins& coins, double wait_second
     const auto change = [&gateway = gateway_, coins, show_coin] {
         gateway.Coins.RemoveCoin(coins, show_coin);
     };
-    // A penalty for leaving must outlast the table, which may be gone by the next frame.
+    // On the gateway, since a penalty for leaving must outlast the table, which may be gone by the next
+    // frame.
     if (wait_seconds <= 0) return GetEngine().Post(&gateway_, change);
-    Invoke(wait_seconds, change);
+    gateway_.Invoke(wait_seconds, change);
 }
 
 void MyWebSocket::GetWorldRanking(const QString& user_id) { StartRoutine(WorldRankingCreNew(user_id)); }

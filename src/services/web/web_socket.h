@@ -22,8 +22,8 @@ public:
     // Hands the rows to the `CoinMenu` and closes the modal. `user_id` is "0" when nobody is signed in.
     void GetWorldRanking(const QString& user_id);
 
-    // Changes the signed-in player's stored balance, but not the local one, after the wait. A wait of more
-    // than zero ends with the scene.
+    // Changes the signed-in player's stored balance, but not the local one, after the wait. The change
+    // outlasts the scene.
     void RemoveCoin(const MatchCoins& coins, double wait_seconds = 0);
     // The same behind the modal. With `show_coin`, the confirmation closes that, adds to the local balance
     // and shows the amount.
