@@ -36,7 +36,6 @@ void CardPlay::DisableAllCard(int seat) {
     for (TableCard* card : table_.UserCard->HandOf(seat)) card->SetGreyed(true);
 }
 
-// Whether the local player chooses this seat's cards.
 bool CardPlay::PlaysSeat(int seat) const {
     const int own = table_.MySeat();
     if (!table_.Is(Variant::Partners)) return seat == own;

@@ -29,6 +29,8 @@ public:
     void Apply(const MyCard& card);
 
     void DisableAllCard(int seat);
+    // Whether the local player chooses this seat's cards.
+    bool PlaysSeat(int seat) const;
 
 private:
     // A tapped card, and how it looked in the hand.
@@ -39,7 +41,6 @@ private:
     };
 
     bool SelectCardValidation(TableCard& card);
-    bool PlaysSeat(int seat) const;
     double ScaleOnTable(int seat) const;
     void Animate(TableCard& card, const PlayResult& result, bool thrown);
     void ShowTricks(int position);

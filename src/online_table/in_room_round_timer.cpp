@@ -36,6 +36,15 @@ void InRoomRoundTimer::StopClock() {
     StopAllRoutines();
 }
 
+// The score board opens by itself after each hand and would hide the controls while the clock runs. It closes
+// once for each move of the local player; opened again during the move, it shows the seconds left.
+void InRoomRoundTimer::ClearWayForMove() {
+    if (StartTime == 0 || !IsTurn(NowProccess) || UserRealQueue < 0 || cleared_for_ == SenkronNumber) return;
+    if (UserRealQueue != table_->MySeat() && !table_->Play.PlaysSeat(UserRealQueue)) return;
+    cleared_for_ = SenkronNumber;
+    if (table_->IsShowScoreTable) table_->HideScoreTable();
+}
+
 void InRoomRoundTimer::SetUserQueue(int seat) {
     StopClock();
     UserRealQueue = seat;
@@ -64,6 +73,7 @@ void InRoomRoundTimer::ShortenTurn(int seat) {
 
 void InRoomRoundTimer::Update() {
     if (!Ready || !server_->Rooms.InRoom()) return;
+    ClearWayForMove();
     const double elapsed = server_->Rooms.NetworkTime() - StartTime;
     remainingTime = SecondsPerTurn - std::fmod(elapsed, SecondsPerTurn);
     if (StartTime != 0 && elapsed >= SecondsPerTurn) {

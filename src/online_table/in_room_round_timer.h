@@ -63,12 +63,14 @@ private:
 
     float TurnLength(int seat) const;
     void TickCountdown();
+    void ClearWayForMove();
     void Expire();
     Routine ForceMove(Step phase, int sequence);
 
     GameControllerOnline* table_ = nullptr;
     MyServer* server_ = nullptr;
     bool new_random_mode_ = false;
+    int cleared_for_ = kNoSequence;  // The step whose move the board last gave way to.
 };
 
 }  // namespace koz

@@ -65,7 +65,9 @@ void UIManagerOnline::HideMessagePanel() {
     HideMessagePanelText();
 }
 
+// After a match the score board is still open, and the button's countdown removes a player who does not tap.
 void UIManagerOnline::ShowMessagePanelReadyButton() {
+    if (table_.IsShowScoreTable) table_.HideScoreTable();
     HideMessagePanelText();
     message_panel_.Show();
     ready_button_.Show();

@@ -1,4 +1,5 @@
 #include "core/coin_text.h"
+#include "online_fixture.h"
 #include "panels_fixture.h"
 #include "services/db_paths.h"
 
@@ -106,6 +107,45 @@ TEST(RunningTable, SilencesBiddingPartnersAndMovesBarAndBubbleToTheOpenHand) {
     ASSERT_OK(party.RunUntil([&] { return winner.Text("CurrentGame") == "2/7"; }, 300));
     EXPECT_FALSE(winner.Shown("SliderNew3"));
     EXPECT_TRUE(winner.Find("User3Time")->IsActive());
+}
+
+// The board opens by itself after each hand, and the clock does not wait for the player to close it.
+TEST_F(OnlineTable, TheScoreTableGivesWayWheneverThePlayersMoveFallsDue) {
+    ASSERT_OK(Deal(Variant::Auction, 1));
+    OnlinePlayer& player = party_[0];
+    player.ClosesScoreBoard = false;
+    SetPlaying(true);
+    ASSERT_OK(party_.RunUntil([&] { return Phone(0).Shown("ScoreBoard"); }, 300));
+    player.Plays = false;
+    ASSERT_OK(party_.RunUntil([&] { return player.HasTurn(); }));
+    ASSERT_EQ(Clock(0).NowProccess, Step::Bid);
+    ASSERT_OK(Phone(0).Tap("ButtonPanel/Pas"));
+
+    // Opened again while the others move, it gives way again when the first card is due.
+    ASSERT_OK(party_.RunUntil([&] { return !player.HasTurn() && Phone(0).Shown("ShowScoreTableButton"); }));
+    ASSERT_OK(Phone(0).Tap("ShowScoreTableButton"));
+    ASSERT_OK(party_.RunUntil([&] { return player.HasTurn() && Clock(0).NowProccess == Step::Card; }));
+    Settle();
+    const MyCard card = *Table(0).Forced.Card(0);
+    ASSERT_OK(Phone(0).Tap(CardAt(0, card).GetObject()));
+
+    // Opened during the turn, it stays: its timer tells the seconds left.
+    party_.RunUntil([&] { return player.HasTurn(); });
+    ASSERT_OK(Phone(0).Tap("ShowScoreTableButton"));
+    Settle();
+    EXPECT_TRUE(Phone(0).Shown("ScoreBoard"));
+}
+
+TEST(RunningTable, TheScoreTableGivesWayToTheRematchsReadyButton) {
+    Party party;
+    ASSERT_OK(party.Seat({Variant::ThreeSeats, true}, 3));
+    for (OnlinePlayer& player : party.Players()) player.ClosesScoreBoard = false;
+    OnlinePlayer& player = party[0];
+    ASSERT_OK(party.RunUntil([&] { return player.Table()->IsUserReady; }));
+    player.AnswersReady = false;
+    ASSERT_OK(party.RunUntil([&] { return player.Session()->Panels->IsReadyButtonShown(); }, 600));
+    ASSERT_GT(player.Table()->CustomMyGameCount, 0);
+    ASSERT_OK(player.Phone.Tap("IsReadyButton"));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void OnlinePlayer::ActAtTable() {
     if (session_->Exit.HasLeftRoom || session_->Rejoin.TryReConnection) return;
     if (WantsOut) {
         if (!Tap("PromptYes") && !Tap("LeaveRoomButton")) Phone.Back();
-    } else if (table_->MyUIManager->ScoreBoard.IsActive()) {
+    } else if (ClosesScoreBoard && table_->MyUIManager->ScoreBoard.IsActive()) {
         Tap("ScoreBoard/Close");
     } else if (session_->Panels->IsReadyButtonShown()) {
         if (AnswersReady) Tap("IsReadyButton");

@@ -34,8 +34,9 @@ public:
     bool ReturnsToTables = false;  // Otherwise reaching a table ends the wish.
     bool Plays = true;
     bool AnswersReady = true;
-    bool WantsOut = false;  // Leaves its table through the menu.
-    QStringList Messages;   // Every error and notice that it has read and closed.
+    bool ClosesScoreBoard = true;  // Otherwise it plays on with the board left open.
+    bool WantsOut = false;         // Leaves its table through the menu.
+    QStringList Messages;          // Every error and notice that it has read and closed.
 
 private:
     bool Tap(const QString& name) { return static_cast<bool>(Phone.Tap(name)); }
