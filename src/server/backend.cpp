@@ -1,6 +1,12 @@
 #include "server/backend.h"
 
 namespace koz::server {
+namespace {
+
+constexpr std::string_view kRoomsPath = "/rooms";
+constexpr std::string_view kStorePath = "/db";
+
+}  // namespace
 
 Backend::Backend(Config config, const Clock& clock, Executors executors)
     : config_(std::move(config)),
@@ -22,10 +28,12 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
 
 Backend::~Backend() = default;
 
+bool Backend::Serves(std::string_view path) { return path == kRoomsPath || path == kStorePath; }
+
 std::unique_ptr<Channel> Backend::Open(std::string_view path, std::shared_ptr<Peer> peer) {
     std::unique_ptr<Channel> channel;
-    if (path == "/rooms") channel = rooms_.Open(peer);
-    if (path == "/db") channel = store_service_.Open(peer);
+    if (path == kRoomsPath) channel = rooms_.Open(peer);
+    if (path == kStorePath) channel = store_service_.Open(peer);
     return channel ? guard_.Watch(std::move(peer), std::move(channel)) : nullptr;
 }
 

@@ -29,6 +29,8 @@ public:
     Backend(Config config, const Clock& clock, Executors executors);
     ~Backend();
 
+    // Whether there is a service at `path`.
+    static bool Serves(std::string_view path);
     // The logic for a WebSocket opened at `path`, or null when there is no such service.
     std::unique_ptr<Channel> Open(std::string_view path, std::shared_ptr<Peer> peer);
     void Handle(HttpRequest request, HttpReply reply);

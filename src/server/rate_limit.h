@@ -12,11 +12,22 @@ public:
     RateLimit(double per_second, double burst) : per_second_(per_second), burst_(burst), tokens_(burst) {}
 
     bool Allow(Millis now) {
-        tokens_ = std::min(burst_, tokens_ + per_second_ * static_cast<double>(now - refilled_at_) / kSecond);
-        refilled_at_ = now;
-        if (tokens_ < 1) return false;
+        if (!HasRoom(now)) return false;
         --tokens_;
         return true;
+    }
+
+    // Whether a use would be allowed now.
+    bool HasRoom(Millis now) {
+        tokens_ = std::min(burst_, tokens_ + per_second_ * static_cast<double>(now - refilled_at_) / kSecond);
+        refilled_at_ = now;
+        return tokens_ >= 1;
+    }
+
+    // Counts a use that has happened anyway.
+    void Use(Millis now) {
+        HasRoom(now);
+        tokens_ = std::max(0.0, tokens_ - 1);
     }
 
 private:

@@ -201,6 +201,67 @@ TEST_F(AccountsTest, GuessingIsSlowedDownForThatAddressAlone) {
     EXPECT_EQ(guess("a"), http_status::kUnauthorized);
 }
 
+TEST_F(AccountsTest, OthersAtTheSameAddressLeaveASignInAlone) {
+    config.requests_per_minute = 3;
+    const auto from = [this](const char* address, const char* operation, const json::object& body) {
+        return Ask({.method = "POST",
+                    .target = std::string("/accounts/") + operation,
+                    .body = serialize(body),
+                    .address = address});
+    };
+    const auto sign_in = [&](const char* address, const std::string& email, const char* password) {
+        return from(address, "sign-in", {{"provider", "password"}, {"email", email}, {"password", password}})
+            .status;
+    };
+    const std::string google = signer.Sign(Claims("1"));
+    for (int account = 0; account < 3; ++account) {
+        const std::string email = "guest" + std::to_string(account) + "@koz.example";
+        EXPECT_EQ(from("nat", "create", {{"email", email}, {"password", kPassword}}).status,
+                  http_status::kOk);
+    }
+    EXPECT_EQ(from("nat", "create", {{"email", "one-more@koz.example"}, {"password", kPassword}}).status,
+              http_status::kTooManyRequests);
+    EXPECT_EQ(from("nat", "sign-in", {{"provider", "google.com"}, {"id_token", google}}).status,
+              http_status::kTooManyRequests)
+        << "a new account by a provider";
+    EXPECT_EQ(SignInWithGoogle(google).contains("user_id"), true) << "from another address";
+
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        EXPECT_EQ(sign_in("nat", "guest" + std::to_string(attempt % 3) + "@koz.example", kPassword),
+                  http_status::kOk);
+    }
+    EXPECT_EQ(sign_in("nat", "guest1@koz.example", "wrong horse"), http_status::kTooManyRequests);
+    EXPECT_EQ(from("nat", "session", {{"token", "forged"}}).status, http_status::kTooManyRequests);
+    EXPECT_EQ(sign_in("nat", "guest0@koz.example", kPassword), http_status::kOk);
+    EXPECT_EQ(from("nat", "sign-in", {{"provider", "google.com"}, {"id_token", google}}).status,
+              http_status::kOk);
+    EXPECT_EQ(sign_in("elsewhere", "guest1@koz.example", "wrong horse"), http_status::kUnauthorized);
+}
+
+TEST_F(AccountsTest, APasswordIsGuessedOnlySoOftenFromOneAddress) {
+    Create();
+    for (int guess = 0; guess < 10; ++guess) {
+        EXPECT_EQ(SignIn(kEmail, "wrong horse")["error"], "invalid-credential");
+    }
+    EXPECT_EQ(SignIn(kEmail, kPassword)["error"], "too-many-requests");
+    clock.Advance(6 * kSecond);
+    EXPECT_TRUE(SignIn(kEmail, kPassword).contains("user_id"));
+}
+
+TEST_F(AccountsTest, ATokenWithANonceSignsInOnce) {
+    config.database.clear();
+    const std::string token = signer.Sign([this] {
+        json::object claims = Claims("1");
+        claims["nonce"] = Sha256("raw").c_str();
+        return claims;
+    }());
+    const json::value user_id = SignInWithGoogle(token, "raw").at("user_id");
+    EXPECT_EQ(SignInWithGoogle(token, "raw")["error"], "invalid-credential");
+    Start();
+    EXPECT_EQ(SignInWithGoogle(token, "raw")["error"], "invalid-credential") << "after a restart";
+    EXPECT_EQ(SignInWithGoogle(signer.Sign(Claims("1")))["user_id"], user_id) << "without a nonce";
+}
+
 TEST_F(AccountsTest, AnUnusableKeyFileStopsTheStart) {
     config.google.keys = WriteFile("keys.pem", "not a key");
     EXPECT_THROW(Start(), std::runtime_error);

@@ -15,6 +15,9 @@ AccountTables::AccountTables(Sql& sql) : sql_(sql) {
             "CREATE TABLE IF NOT EXISTS sessions (token_digest TEXT PRIMARY KEY, user_id TEXT NOT NULL,"
             " expires_at BIGINT NOT NULL)");
         sql_.Execute("CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions (expires_at)");
+        sql_.Execute(
+            "CREATE TABLE IF NOT EXISTS spent_nonces (digest TEXT PRIMARY KEY, expires_at BIGINT NOT NULL)");
+        sql_.Execute("CREATE INDEX IF NOT EXISTS spent_nonces_by_expiry ON spent_nonces (expires_at)");
     });
 }
 
@@ -64,6 +67,17 @@ std::optional<std::string> AccountTables::UserOfSession(std::string_view token, 
 
 void AccountTables::CloseSession(std::string_view token) {
     sql_.Execute("DELETE FROM sessions WHERE token_digest = ?", {Sha256(token)});
+}
+
+bool AccountTables::SpendNonce(std::string_view provider, std::string_view nonce, Millis expires_at,
+                               Millis now) {
+    bool spent = false;
+    sql_.Write([&] {
+        sql_.Execute("DELETE FROM spent_nonces WHERE expires_at <= ?", {now});
+        spent = sql_.Execute("INSERT INTO spent_nonces VALUES (?, ?) ON CONFLICT DO NOTHING",
+                             {Sha256(std::string(provider) + ' ' + std::string(nonce)), expires_at}) == 1;
+    });
+    return spent;
 }
 
 std::string NewUserId(std::string_view seed, const Identity& identity) {

@@ -46,6 +46,9 @@ public:
     std::optional<std::string> UserOfSession(std::string_view token, Millis now) const;
     void CloseSession(std::string_view token);
 
+    // False when the nonce has been spent already. It is kept until the token that carries it expires.
+    bool SpendNonce(std::string_view provider, std::string_view nonce, Millis expires_at, Millis now);
+
 private:
     Sql& sql_;
 };

@@ -22,6 +22,7 @@ constexpr std::size_t kMaxEmailBytes = 254;
 constexpr std::size_t kMinPasswordBytes = 8;
 constexpr int kMaxUnderWay = 2000;
 constexpr Millis kDay = 24 * 60 * 60 * kSecond;
+constexpr double kGuessesPerMinute = 10;
 
 constexpr HttpRefusal kInvalidEmail{http_status::kBadRequest, "invalid-email",
                                     "That is not an e-mail address."};
@@ -56,13 +57,17 @@ std::vector<TrustedIssuer> WithConfigured(std::vector<TrustedIssuer> issuers, co
 // One request on its way through the executors. A step ends it by answering, or by throwing a `HttpRefusal`.
 class Accounts::Request : public std::enable_shared_from_this<Request> {
 public:
-    Request(json::object body, HttpReply reply, std::atomic<int>& under_way)
-        : body_(std::move(body)), reply_(std::move(reply)), under_way_(under_way) {
-        ++under_way_;
+    Request(json::object body, std::string address, HttpReply reply, Accounts& accounts)
+        : body_(std::move(body)),
+          address_(std::move(address)),
+          reply_(std::move(reply)),
+          accounts_(accounts) {
+        ++accounts_.under_way_;
     }
-    ~Request() { --under_way_; }
+    ~Request() { --accounts_.under_way_; }
 
     std::string Text(std::string_view key) const { return std::string(TextField(body_, key).value_or("")); }
+    const std::string& Address() const { return address_; }
 
     Identity Email() const {
         const std::string email = boost::to_lower_copy(Text("email"), std::locale::classic());
@@ -79,7 +84,7 @@ public:
         try {
             step();
         } catch (const HttpRefusal& refusal) {
-            reply_(refusal.Response());
+            reply_(accounts_.CountFailure(address_, refusal).Response());
         } catch (const std::exception& error) {
             LogFailure("an account request", error);
             reply_(kUnavailable.Response());
@@ -92,8 +97,9 @@ public:
 
 private:
     const json::object body_;
+    const std::string address_;
     HttpReply reply_;
-    std::atomic<int>& under_way_;
+    Accounts& accounts_;
 };
 
 Accounts::Accounts(const Config& config, const Clock& clock, Executors executors, AccountTables& tables,
@@ -102,9 +108,12 @@ Accounts::Accounts(const Config& config, const Clock& clock, Executors executors
       clock_(clock),
       executors_(executors),
       tables_(tables),
-      id_tokens_(WithConfigured(std::move(more_issuers), config)) {}
+      id_tokens_(WithConfigured(std::move(more_issuers), config)),
+      by_address_(clock, config.requests_per_minute),
+      by_address_and_email_(clock, kGuessesPerMinute) {}
 
-void Accounts::Handle(std::string_view operation, std::string_view body, HttpReply reply) {
+void Accounts::Handle(std::string_view operation, std::string_view body, const std::string& address,
+                      HttpReply reply) {
     using Operation = std::pair<std::string_view, void (Accounts::*)(const Call&)>;
     static constexpr Operation kOperations[] = {
         {"providers", &Accounts::ListProviders}, {"create", &Accounts::Create},
@@ -112,12 +121,25 @@ void Accounts::Handle(std::string_view operation, std::string_view body, HttpRep
         {"session", &Accounts::DescribeSession}, {"sign-out", &Accounts::SignOut},
     };
     const Operation* found = std::ranges::find(kOperations, operation, &Operation::first);
-    if (found == std::end(kOperations)) return reply(kNotFound.Response());
+    if (found == std::end(kOperations)) return reply(CountFailure(address, kNotFound).Response());
     if (under_way_ >= kMaxUnderWay) return reply(kTooManyRequests.Response());
     auto fields = DecodeFrame(body, kMaxBodyBytes);
-    if (!fields) return reply(kBadRequest.Response());
-    const auto call = std::make_shared<Request>(std::move(*fields), std::move(reply), under_way_);
+    if (!fields) return reply(CountFailure(address, kBadRequest).Response());
+    const auto call = std::make_shared<Request>(std::move(*fields), address, std::move(reply), *this);
     call->Run([&] { (this->*found->second)(call); });
+}
+
+HttpRefusal Accounts::CountFailure(const std::string& address, const HttpRefusal& refusal) {
+    if (refusal.status >= http_status::kInternalError || refusal.code == kTooManyRequests.code)
+        return refusal;
+    const bool had_room = by_address_.HasRoom(address);
+    by_address_.Use(address);
+    return had_room ? refusal : kTooManyRequests;
+}
+
+void Accounts::CountNewAccount(const Call& call) {
+    if (!by_address_.HasRoom(call->Address())) throw kTooManyRequests;
+    by_address_.Use(call->Address());
 }
 
 void Accounts::Verify(std::string token, Reply reply) {
@@ -144,6 +166,7 @@ void Accounts::ListProviders(const Call& call) {
 void Accounts::Create(const Call& call) {
     const Identity identity = call->Email();
     if (call->Text("password").size() < kMinPasswordBytes) throw kWeakPassword;
+    CountNewAccount(call);
     call->On(executors_.hashing, [this, call, identity] {
         const AccountTables::Login login{
             NewUserId(config_.user_id_seed, identity),
@@ -159,17 +182,25 @@ void Accounts::SignIn(const Call& call) {
     if (call->Text("provider") == provider::kPassword) return SignInWithPassword(call);
     CheckIdToken(call, [this, call](const Identity& identity) {
         // Should another server add it first, its account is the one found.
-        if (!tables_.Find(identity)) tables_.Add(identity, {NewUserId(config_.user_id_seed, identity), ""});
+        if (!tables_.Find(identity)) {
+            CountNewAccount(call);
+            tables_.Add(identity, {NewUserId(config_.user_id_seed, identity), ""});
+        }
         StartSession(call, tables_.Find(identity).value().user_id);
     });
 }
 
 void Accounts::SignInWithPassword(const Call& call) {
-    call->On(executors_.database, [this, call] {
+    const std::string guesses = call->Address() + ' ' + call->Email().subject;
+    if (!by_address_and_email_.HasRoom(guesses)) throw kTooManyRequests;
+    call->On(executors_.database, [this, call, guesses] {
         const auto login = tables_.Find(call->Email());
         if (!login) throw kInvalidCredential;
-        call->On(executors_.hashing, [this, call, login] {
-            if (!PasswordMatches(login->password_hash, call->Text("password"))) throw kInvalidCredential;
+        call->On(executors_.hashing, [this, call, login, guesses] {
+            if (!PasswordMatches(login->password_hash, call->Text("password"))) {
+                by_address_and_email_.Use(guesses);
+                throw kInvalidCredential;
+            }
             call->On(executors_.database, [this, call, login] { StartSession(call, login->user_id); });
         });
     });
@@ -202,10 +233,16 @@ void Accounts::SignOut(const Call& call) {
 void Accounts::CheckIdToken(const Call& call, WithIdentity then) {
     call->On(executors_.hashing, [this, call, then = std::move(then)] {
         const std::string provider = call->Text("provider");
-        const auto subject =
+        const auto token =
             id_tokens_.Verify(provider, call->Text("id_token"), call->Text("nonce"), clock_.Now());
-        if (!subject) throw kInvalidCredential;
-        call->On(executors_.database, [then, identity = Identity{provider, *subject}] { then(identity); });
+        if (!token) throw kInvalidCredential;
+        call->On(executors_.database, [this, then, provider, token = *token] {
+            // Whoever saw the token and its nonce go by must not be able to sign in with them again.
+            if (!token.nonce.empty() &&
+                !tables_.SpendNonce(provider, token.nonce, token.expires_at, clock_.Now()))
+                throw kInvalidCredential;
+            then({provider, token.subject});
+        });
     });
 }
 

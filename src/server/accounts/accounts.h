@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "server/accounts/account_tables.h"
+#include "server/accounts/attempt_limits.h"
 #include "server/accounts/id_token.h"
 #include "server/config.h"
 #include "server/executor.h"
 #include "server/http.h"
 #include "server/session_verifier.h"
+#include "server/web/responses.h"
 
 namespace koz::server {
 
@@ -22,13 +24,20 @@ public:
     Accounts(const Config& config, const Clock& clock, Executors executors, AccountTables& tables,
              std::vector<TrustedIssuer> more_issuers);
 
-    void Handle(std::string_view operation, std::string_view body, HttpReply reply);
+    // `address` is the sender's. Its new accounts and failed attempts are limited; the sign-ins that succeed
+    // are not, as many players may share one address.
+    void Handle(std::string_view operation, std::string_view body, const std::string& address,
+                HttpReply reply);
     void Verify(std::string token, Reply reply) override;
 
 private:
     class Request;
     using Call = std::shared_ptr<Request>;
     using WithIdentity = std::function<void(const Identity&)>;
+
+    // Count against the sender's address. A failure past its allowance is answered as too many requests.
+    void CountNewAccount(const Call& call);
+    HttpRefusal CountFailure(const std::string& address, const HttpRefusal& refusal);
 
     void ListProviders(const Call& call);
     void Create(const Call& call);
@@ -50,6 +59,8 @@ private:
     AccountTables& tables_;
     const IdTokenVerifier id_tokens_;
     std::atomic<int> under_way_ = 0;
+    AttemptLimits by_address_;
+    AttemptLimits by_address_and_email_;  // Guesses at one account's password.
 };
 
 }  // namespace koz::server

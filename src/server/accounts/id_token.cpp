@@ -100,8 +100,8 @@ IdTokenVerifier::IdTokenVerifier(const std::vector<TrustedIssuer>& issuers) {
     }
 }
 
-std::optional<std::string> IdTokenVerifier::Verify(std::string_view provider, std::string_view text,
-                                                   std::string_view raw_nonce, Millis now) const {
+std::optional<VerifiedToken> IdTokenVerifier::Verify(std::string_view provider, std::string_view text,
+                                                     std::string_view raw_nonce, Millis now) const {
     const auto token = Split(text);
     if (!token || !IsCurrent(token->claims, now) || !HasNonce(token->claims, raw_nonce)) return std::nullopt;
     const auto vouches = [&](const Key& key) {
@@ -110,7 +110,8 @@ std::optional<std::string> IdTokenVerifier::Verify(std::string_view provider, st
     };
     const std::string_view subject = TextField(token->claims, "sub").value_or("");
     if (subject.empty() || !std::ranges::any_of(keys_, vouches)) return std::nullopt;
-    return std::string(subject);
+    return VerifiedToken{std::string(subject), std::string(TextField(token->claims, "nonce").value_or("")),
+                         (IntegerField(token->claims, "exp").value() + kClockLeewaySeconds) * kSecond};
 }
 
 IdTokenSigner::IdTokenSigner() {

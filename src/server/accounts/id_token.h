@@ -18,16 +18,23 @@ struct TrustedIssuer {
     std::string public_keys;  // One or more PEM blocks: RSA for RS256, P-256 for ES256.
 };
 
+// What a sound id token proves.
+struct VerifiedToken {
+    std::string subject;
+    std::string nonce;  // The claim, empty when the token has none.
+    Millis expires_at = 0;
+};
+
 // Checks signed id tokens (JWT). Safe to use from several threads.
 class IdTokenVerifier {
 public:
     // Throws `std::exception` with one line for the operator when an issuer has no usable key.
     explicit IdTokenVerifier(const std::vector<TrustedIssuer>& issuers);
 
-    // The token's subject, if key, issuer, audience, time and nonce are all right. A token with a nonce
-    // needs the raw text whose SHA-256 that is, and a raw nonce needs a token that carries it.
-    std::optional<std::string> Verify(std::string_view provider, std::string_view token,
-                                      std::string_view raw_nonce, Millis now) const;
+    // Given if key, issuer, audience, time and nonce are all right. A token with a nonce needs the raw text
+    // whose SHA-256 that is, and a raw nonce needs a token that carries it.
+    std::optional<VerifiedToken> Verify(std::string_view provider, std::string_view token,
+                                        std::string_view raw_nonce, Millis now) const;
 
 private:
     struct Key {

@@ -23,6 +23,8 @@ struct ListenerSettings {
 
 // Where connections lead. Called on the listener's thread.
 struct Routes {
+    // Whether a WebSocket may be opened at the path. Only then is `open` called.
+    std::function<bool(std::string_view path)> serves;
     std::function<std::unique_ptr<Channel>(std::string_view path, std::shared_ptr<Peer>)> open;
     std::function<void(HttpRequest, HttpReply)> handle;
 };

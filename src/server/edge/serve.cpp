@@ -64,8 +64,8 @@ public:
           backend_(config, clock_, {network_, database_, hashing_}) {}
 
     void Run() {
-        listener_.Start(
-            {std::bind_front(&Backend::Open, &backend_), std::bind_front(&Backend::Handle, &backend_)});
+        listener_.Start({&Backend::Serves, std::bind_front(&Backend::Open, &backend_),
+                         std::bind_front(&Backend::Handle, &backend_)});
         signals_.async_wait([this](error_code, int) {
             stopping_ = true;
             listener_.Stop();

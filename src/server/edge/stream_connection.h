@@ -95,7 +95,11 @@ private:
                                              asio::redirect_error(asio::use_awaitable, error));
             if (error == beast::http::error::end_of_stream) co_return;
             if (error) co_return co_await Respond(Rejection(error), false);
-            if (beast::websocket::is_upgrade(parser.get())) co_return co_await Upgrade(parser.get());
+            if (beast::websocket::is_upgrade(parser.get())) {
+                if (hub_.routes.serves(parser.get().target())) co_return co_await Upgrade(parser.get());
+                HttpResponse missing{.status = http_status::kNotFound, .body = "No such service"};
+                co_return co_await Respond(std::move(missing), false);
+            }
             keep_alive = parser.keep_alive();
             HttpResponse response = co_await Ask(parser.release());
             co_await Respond(std::move(response), keep_alive);
@@ -147,7 +151,13 @@ private:
         beast::flat_buffer buffer;
         for (;;) {
             co_await socket_.async_read(buffer, asio::use_awaitable);
-            if (!closing_) Deliver({static_cast<const char*>(buffer.data().data()), buffer.size()});
+            if (socket_.got_binary()) {
+                // Every frame of the services is JSON text.
+                close_code_ = beast::websocket::close_code::unknown_data;
+                Close();
+            } else if (!closing_) {
+                Deliver({static_cast<const char*>(buffer.data().data()), buffer.size()});
+            }
             buffer.clear();
             if (buffer.capacity() > kKeptBufferBytes) buffer.shrink_to_fit();
         }
@@ -180,8 +190,7 @@ private:
                 self->WriteNext();
             });
         } else if (closing_) {
-            socket_.async_close(beast::websocket::close_code::normal,
-                                [self](beast::error_code) { self->Abort(); });
+            socket_.async_close(close_code_, [self](beast::error_code) { self->Abort(); });
         }
     }
 
@@ -207,6 +216,7 @@ private:
     std::list<std::string> outbox_;  // The first is being written.
     std::size_t backlog_bytes_ = 0;
     bool closing_ = false;
+    beast::websocket::close_code close_code_ = beast::websocket::close_code::normal;
 };
 
 }  // namespace koz::server

@@ -39,8 +39,7 @@ void WebRouter::Handle(const HttpRequest& request, HttpReply reply) {
     if (!address) return reply(kBadRequest.Response());
 
     if (const auto found = address->Match("/accounts/*"); found && request.method == "POST") {
-        if (!Allow(request)) return reply(kTooManyRequests.Response());
-        return accounts_.Handle(found->at(0), request.body, std::move(reply));
+        return accounts_.Handle(found->at(0), request.body, request.address, std::move(reply));
     }
     if (address->Match("/frcupdate2.php")) return reply(web_service_.CheckUpdate(address->Query("version")));
     if (address->Match("/cron/logs")) {

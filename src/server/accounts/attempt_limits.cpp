@@ -1,0 +1,31 @@
+#include "server/accounts/attempt_limits.h"
+
+namespace koz::server {
+namespace {
+
+constexpr Millis kMinute = 60 * kSecond;
+
+}  // namespace
+
+bool AttemptLimits::HasRoom(const std::string& key) {
+    const std::lock_guard lock(mutex_);
+    const Millis now = clock_.Now();
+    const auto found = allowances_.find(key);
+    return found == allowances_.end() || found->second.limit.HasRoom(now);
+}
+
+void AttemptLimits::Use(const std::string& key) {
+    const std::lock_guard lock(mutex_);
+    const Millis now = clock_.Now();
+    if (now - swept_at_ >= kMinute) {
+        swept_at_ = now;
+        std::erase_if(allowances_,
+                      [now](const auto& entry) { return now - entry.second.used_at >= kMinute; });
+    }
+    const Allowance fresh{RateLimit(per_minute_ * kSecond / kMinute, per_minute_), now};
+    Allowance& allowance = allowances_.try_emplace(key, fresh).first->second;
+    allowance.used_at = now;
+    allowance.limit.Use(now);
+}
+
+}  // namespace koz::server

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "server/rate_limit.h"
+
+namespace koz::server {
+
+// Allowances by key, such as an address. An allowance that has been quiet for a minute is full again and
+// is forgotten. Safe to use from several threads.
+class AttemptLimits {
+public:
+    AttemptLimits(const Clock& clock, double per_minute) : clock_(clock), per_minute_(per_minute) {}
+
+    bool HasRoom(const std::string& key);
+    void Use(const std::string& key);
+
+private:
+    struct Allowance {
+        RateLimit limit;
+        Millis used_at;
+    };
+
+    const Clock& clock_;
+    const double per_minute_;
+    std::mutex mutex_;
+    std::unordered_map<std::string, Allowance> allowances_;
+    Millis swept_at_ = 0;
+};
+
+}  // namespace koz::server
