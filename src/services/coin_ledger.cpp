@@ -18,6 +18,7 @@ constexpr int kFirstLateAttempt = 2;
 constexpr double kRetrySeconds = 0.7;
 constexpr std::array kDailyGifts = {250, 500, 1000, 2000, 2500};
 constexpr auto kLastRewardKey = "lastrewardedtime";
+constexpr auto kStayedAway = "stayed-away";  // The code of a change whose player did not come back.
 
 }  // namespace
 
@@ -51,7 +52,8 @@ Routine CoinLedger::Send(CoinChange change) {
         GiveUp(change, *seen, {database_error::kAborted, "The balance would leave the 64-bit range"});
     } else if (change.IsLogged() && WasCutOff(*balance.failure, session)) {
         co_await AwaitUser(change.user);
-        SetScore(change);
+        if (IsSignedIn(change.user)) co_return SetScore(change);
+        GiveUp(change, *seen, {kStayedAway, "The player did not sign in again"});
     } else if (change.attempt >= kLastAttempt) {
         GiveUp(change, *seen, *balance.failure);
     } else if (change.newvalue > 0) {
@@ -75,10 +77,14 @@ bool CoinLedger::WasCutOff(const Failure& failure, const QString& session) const
            session.isEmpty() || session != gateway_.Auth().SessionToken();
 }
 
+bool CoinLedger::IsSignedIn(const QString& user) const { return gateway_.Auth().CurrentUserId() == user; }
+
 Routine CoinLedger::AwaitUser(QString user) {
+    double waited = 0;
     do {
         co_await Seconds(kRetrySeconds);
-    } while (gateway_.Auth().CurrentUserId() != user);
+        waited += kRetrySeconds;
+    } while (!IsSignedIn(user) && waited < kAwayLimit);
 }
 
 Routine CoinLedger::WriteLog(DatabaseReference entry, QJsonObject values, QString user) {
@@ -87,6 +93,7 @@ Routine CoinLedger::WriteLog(DatabaseReference entry, QJsonObject values, QStrin
         const Result<> written = co_await entry.UpdateChildren(values);
         if (written.Ok() || !WasCutOff(*written.failure, session)) co_return;
         co_await AwaitUser(user);
+        if (!IsSignedIn(user)) co_return;
     }
 }
 

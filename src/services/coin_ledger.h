@@ -43,6 +43,7 @@ public:
     static constexpr qint64 kLowBalance = 500;  // With less, a player can join no room.
     static constexpr qint64 kAdvertReward = 1000;
     static constexpr qint64 kLowBalanceReward = 2000;
+    static constexpr double kAwayLimit = 600;  // Seconds that a change waits for its player to sign in again.
 
     explicit CoinLedger(MyFireBaseAction& gateway) : gateway_(gateway) {}
 
@@ -50,7 +51,8 @@ public:
     // beyond 64 bits changes nothing, and is reported at once.
     void SetScore(CoinChange change);
     // The same, with an entry in the score log. A lost connection must not part the two, so here a request
-    // without an answer has not failed: it waits for its player to be back, and uses up no try.
+    // without an answer has not failed: it waits for its player to be back, and uses up no try. A player
+    // who stays signed out for `kAwayLimit` loses the change, which is reported.
     // Without `show_coin` the local balance is the caller's job.
     void RemoveCoin(const MatchCoins& coins, bool show_coin);
     void CheckDayGiftPoint(const QString& date, const QString& user_id);
@@ -75,6 +77,8 @@ private:
     void Breadcrumb(const QString& crumb) const;
     Routine WriteLog(DatabaseReference entry, QJsonObject values, QString user);
     bool WasCutOff(const Failure& failure, const QString& session) const;
+    bool IsSignedIn(const QString& user) const;
+    // Until the player is signed in, or has been away for too long.
     Routine AwaitUser(QString user);
     Task<Snapshot> Transact(const CoinChange& change, const std::shared_ptr<Try>& seen);
     void Confirm(const CoinChange& change, const Try& seen, const Snapshot& balance);

@@ -113,6 +113,25 @@ TEST_F(CoinsTest, WaitingForTheConnectionUsesUpNoneOfAnAwardsTries) {
     EXPECT_EQ(OnlyEntry("errorlist/SenderErrorAuto")["attempt"], 6);
 }
 
+// The player signs out while the network is away, and signs in again later.
+TEST_F(CoinsTest, AChargeWaitsForItsPlayerToSignInAgainButNotForEver) {
+    for (const auto& [away, paid] : {std::pair{60.0, true}, {CoinLedger::kAwayLimit + 60, false}}) {
+        Gateway().Menu()->ClosedSession();
+        ASSERT_OK(SignIn(*player, LoginProvider::Google));
+        Write(Own("userlist", "coin"), 5000);
+        Write("errorlist", {});
+        player->GetNetwork().Cut(Database::kPatience + 2);
+        Gateway().Coins.RemoveCoin({-500, "oda", 1, "RemoveBegin"}, false);
+        Gateway().Menu()->ClosedSession();
+        player->Wait(away, kCoarseFrame);
+        ASSERT_OK(SignIn(*player, LoginProvider::Google));
+        player->Wait(3);
+        EXPECT_EQ(StoredCoins(), paid ? 4500 : 5000) << away;
+        EXPECT_EQ(Read("errorlist/SenderErrorAuto").isObject(), !paid) << away;
+    }
+    EXPECT_EQ(OnlyEntry("errorlist/SenderErrorAuto")["coin"], -500);
+}
+
 TEST_F(CoinsTest, ADamagedBalanceCountsAsZeroAndAMissingOneStaysMissing) {
     Write(Own("userlist", "coin"), "çok");
     Gateway().Coins.SetScore({.newvalue = 100});
