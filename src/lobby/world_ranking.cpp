@@ -92,9 +92,10 @@ void WorldRanking::AddRow(const RankingRow& entry) {
         menu_.LoadPhotoFacebook(row.Get("RankUserPhoto"), entry.UserCode, entry.ProfilePhoto);
 }
 
+// The text "null" is what an id that was never set reads as.
 QString WorldRanking::OwnId() const {
     const QString& id = menu_.Rooms.LocalPlayer().user_id;
-    return menu_.Rooms.IsConnected() && !id.isEmpty() ? id : kNobody;
+    return menu_.Rooms.IsConnected() && !id.isEmpty() && id != "null" ? id : kNobody;
 }
 
 }  // namespace koz

@@ -7,8 +7,10 @@
 
 namespace koz {
 
+// Other scripts' digits and signs such as "½" are numbers to Unicode, but no id of a social network.
 bool IsNumeric(const QString& value) {
-    return !value.isEmpty() && std::ranges::all_of(value, [](QChar unit) { return unit.isNumber(); });
+    return !value.isEmpty() &&
+           std::ranges::all_of(value, [](QChar unit) { return unit >= u'0' && unit <= u'9'; });
 }
 
 QString SplitPlayerName(const QString& name) {

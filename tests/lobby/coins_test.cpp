@@ -71,5 +71,21 @@ TEST_F(LobbyCoinsTest, TheRankingShortensNamesShowsThemLiterallyAndMarksThePlaye
     EXPECT_FALSE(player->Shown("RankingEmptyText"));
 }
 
+// The player's own row, when not among the top, is read after the others.
+TEST_F(LobbyCoinsTest, TheRankingOpenedAgainBeforeItsLastRowCameShowsEachRowOnce) {
+    ASSERT_OK(Enter(LoginProvider::Google));
+    for (int place = 1; place <= 3; ++place) {
+        Write(QString("worldtopnew/%1/row").arg(place),
+              QJsonObject{{"fir_ids", "00000"}, {"name", "Ali"}, {"coin", 1000 * place}});
+    }
+    const auto rows = [&] { return player->Find("RankingContent")->Children().size(); };
+    player->GetNetwork().SetDelay(0.4, 0.4);
+    ASSERT_OK(player->Tap("ShowWorldRanking"));
+    ASSERT_TRUE(player->WaitUntil([&] { return rows() == 3; }));
+    ASSERT_OK(Tap({"CloseWorldRanking", "ShowWorldRanking"}));
+    player->Wait(3);
+    EXPECT_EQ(rows(), 4U);
+}
+
 }  // namespace
 }  // namespace koz

@@ -230,7 +230,7 @@ TEST(Texts, AreShortenedTestedAndDated) {
     EXPECT_EQ(SplitPlayerName("Misafir.1234"), "Misafir.1234");
     EXPECT_EQ(SplitPlayerName("Misafir.12345"), "Misafir.123.");
     EXPECT_TRUE(IsNumeric("007"));
-    EXPECT_FALSE(IsNumeric("7a") || IsNumeric(""));
+    for (const char* id : {"7a", "", "٣٤", "½", "²"}) EXPECT_FALSE(IsNumeric(id)) << id;
     EXPECT_EQ(Md5Sum(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(GiftDate(FromUnixTime(1'740'873'599'000).date()), "1-3-2025");
 }

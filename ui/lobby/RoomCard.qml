@@ -20,12 +20,11 @@ Plate {
         Label { objectName: "RoomTrumpType"; color: Theme.muted; size: Theme.small }
         Label { objectName: "RoomSideCount"; color: Theme.muted; size: Theme.small }
     }
+    // Shown when the room's chat is closed.
     Picture {
         objectName: "ChatAllowed"
-        x: award.x + award.width + 10; y: 13; width: 18; height: 18
-        sprite: "icons/chat"
-
-        Rectangle { anchors.centerIn: parent; width: 24; height: 2; rotation: -45; color: Theme.danger }
+        x: award.x + award.width + 10; y: 11; width: 22; height: 22
+        sprite: "icons/chat_closed"
     }
     Row {
         x: 6; y: 64

@@ -61,7 +61,10 @@ void MyWebSocket::RemoveCoinFirebase(const MatchCoins& coins, double wait_second
     gateway_.Invoke(wait_seconds, change);
 }
 
-void MyWebSocket::GetWorldRanking(const QString& user_id) { StartRoutine(WorldRankingCreNew(user_id)); }
+void MyWebSocket::GetWorldRanking(const QString& user_id) {
+    ranking_.Stop();
+    ranking_ = StartRoutine(WorldRankingCreNew(user_id));
+}
 
 Routine MyWebSocket::WorldRankingCreNew(QString user_id) {
     const Task<Snapshot> read = gateway_.Db().Reference(db::kWorldTop).GetValue();

@@ -19,7 +19,8 @@ public:
 
     // Empties `kStoredLogs` once the web service has taken the log.
     void SendLogs(const QString& user_id, const QString& log, const QString& room_name);
-    // Hands the rows to the `CoinMenu` and closes the modal. `user_id` is "0" when nobody is signed in.
+    // Hands the rows to the `CoinMenu` and closes the modal. `user_id` is "0" when nobody is signed in. A
+    // reading still under way is given up: its rows would join the new one's.
     void GetWorldRanking(const QString& user_id);
 
     // Changes the signed-in player's stored balance, but not the local one, after the wait. The change
@@ -38,6 +39,7 @@ private:
     void AddRow(const RankingRow& row) const;
 
     MyFireBaseAction& gateway_;
+    RoutineHandle ranking_;
 };
 
 }  // namespace koz
