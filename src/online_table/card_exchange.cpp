@@ -83,12 +83,37 @@ void CardExchange::Apply(const Cards& buried) {
     table_.StartRoutine(SetChangeTween(std::move(taken_up)));
 }
 
+// A card that is missing is passed over, so that the hand still begins on this client.
+void CardExchange::ReportMissing(const CardObjects& taken_up) const {
+    MyServer& server = *table_.CMyServer;
+    const QPointer<Object>& fourth = taken_up.back();
+    if (!fourth) {
+        server.Report("Obj3Yok", "XLogD");
+    } else if (!fourth->GetComponent<MyDoTween>()) {
+        server.Report("MYok", "XLogD");
+    }
+    const auto missing = std::ranges::count(taken_up, nullptr);
+    if (missing == 0) return;
+    const QString trail =
+        QString("winner=%1 own=%2 missing=%3").arg(Winner()).arg(table_.MySeat()).arg(missing);
+    server.Gateway.GetPlatform().Crashes.Breadcrumb("SetChangeCardD " + trail);
+    if (!server.Rooms.IsConnected()) return;
+    server.Report(trail + "_" + ReadText(server.CurrentRoom().properties, room_key::Deck), "SetChangeCardD");
+    QStringList names;
+    for (const QPointer<Object>& card : taken_up) names << (card ? card->Name() : "-");
+    server.Report(trail + " cards=" + names.join(','), "XLogZ");
+}
+
 Routine CardExchange::SetChangeTween(CardObjects taken_up) {
     CrashLog& trail = table_.CMyServer->Gateway.GetPlatform().Crashes;
     trail.Breadcrumb("SetChangeCardA");
-    auto& motion = *taken_up.back()->GetComponent<MyDoTween>();
-    const Tween flight = motion.MyTweenCustomStart(taken_up, table_.Seats.PositionOf(Winner()) + 1, true);
-    co_await Finished(flight);
+    ReportMissing(taken_up);
+    std::erase(taken_up, nullptr);
+    if (MyDoTween* motion = taken_up.empty() ? nullptr : taken_up.back()->GetComponent<MyDoTween>()) {
+        const Tween flight =
+            motion->MyTweenCustomStart(taken_up, table_.Seats.PositionOf(Winner()) + 1, true);
+        co_await Finished(flight);
+    }
     table_.UserCard->DeleteNullCard();
     table_.UserCard->CardGeneratePos(Winner(), Winner() == table_.MySeat());
     table_.Play.IsBegin();

@@ -28,6 +28,7 @@ private:
     Cards Picked() const;
     void CloseSelection();
     void Publish(const Cards& buried);
+    void ReportMissing(const CardObjects& taken_up) const;
     Routine SetChangeTween(CardObjects taken_up);
 
     GameControllerOnline& table_;

@@ -43,6 +43,19 @@ TEST_F(OnlineTable, TheClockNamesTheTrumpAndCompletesTheExchange) {
     EXPECT_FALSE(Phone(0).Shown("ChoiceTreeButton"));
 }
 
+// The others see the undealt cards go to the bid winner as placeholders.
+TEST_F(OnlineTable, AnExchangeGoesOnWithoutAPlaceholderThatIsGone) {
+    ASSERT_OK(Deal(Variant::ThreeSeats, 2));
+    ASSERT_OK(Bid({{0, 16}}));
+    ASSERT_OK(party_.RunUntil(Step::Exchange));
+    for (const char* gone : {"Null1", "Null4"}) Phone(1).Find(gone)->SetActive(false);
+    ASSERT_OK(party_.RunUntil([&] { return Table(0).IsBeginGame && Table(1).IsBeginGame; }));
+    EXPECT_EQ(Seen(1).seats[0].hand, Seen(0).seats[0].hand);
+    EXPECT_FALSE(Table(1).HandFinishComplate);
+    EXPECT_TRUE(party_.GetWorld().Server().Read("errorlist/XLogD").isObject());
+    EXPECT_TRUE(party_.GetWorld().Server().Read("errorlist/SetChangeCardD").isObject());
+}
+
 // Two people, and the second is about to lead.
 class SecondSeatLeads : public OnlineTable {
 protected:
