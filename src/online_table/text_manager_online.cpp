@@ -128,6 +128,14 @@ void TextManagerOnline::ShowChatMessage(int who, const QString& message, bool is
     });
 }
 
+void TextManagerOnline::ChangeChatUserBoxForPartner(int position) {
+    open_position_ = position;
+    Object* bubble = extras_.at(position).partner_bubble;
+    if (!bubble || bubble->IsActive()) return;
+    bubble->SetScale(0);
+    bubble->Show();
+}
+
 void TextManagerOnline::HideAllChat() {
     for (const SeatExtras& seat : extras_) seat.bubble->Hide();
 }

@@ -30,8 +30,9 @@ public:
     void AnimateCoinDown(float amount) override;
 
     void ShowChatMessage(int who, const QString& message, bool is_position) override;
-    // While the seat's hand lies open, the bubble beside that hand speaks for it.
-    void ChangeChatUserBoxForPartner(int position) { open_position_ = position; }
+    // While the seat's hand lies open, the bubble beside that hand speaks for it. It stands ready from the
+    // start, grown to nothing until the seat's first message.
+    void ChangeChatUserBoxForPartner(int position);
     void ReturnChatUserBoxForPartner() { open_position_ = kNoSeat; }
     void HideAllChat();
 

@@ -95,6 +95,8 @@ TEST(RunningTable, SilencesBiddingPartnersAndMovesBarAndBubbleToTheOpenHand) {
     party[0].Plays = false;
     EXPECT_TRUE(winner.Shown("SliderNew3"));
     EXPECT_FALSE(winner.Shown("User3Time"));
+    EXPECT_TRUE(winner.Find("ChatUser3Partner")->IsActive());
+    EXPECT_FALSE(winner.Shown("ChatUser3Partner")) << "it is empty yet";
 
     ASSERT_OK(partner.Tap("ChatBoxButton"));
     party.Run(1);
