@@ -49,6 +49,8 @@ void RoomListener::OnOwnChange(std::optional<Readiness> state) {
     if (state == Readiness::Ready) return OnOwnReady();
     if (state != Readiness::Waiting && state != Readiness::Seated) return;
     if (server_.IsCustom() && state == Readiness::Waiting) server_.Match.CheckAllUsersWaitForOpenRoom();
+    // Steps may have come while the seat was being confirmed; the clock's next write follows them.
+    if (state == Readiness::Seated) server_.Clock->SenkronNumber = server_.Statics.SenkronNumber;
     server_.Panels->ShowMessagePanelReadyButton();
 }
 
@@ -59,6 +61,9 @@ void RoomListener::OnOwnReady() {
         server_.Match.JoinCountdown();
     } else if (step == Step::AskRematch && (server_.IsCustom() || has_played)) {
         server_.Panels->ChatBoxButtonEnable();
+        // One who sat down after the match has not seen the step that set the room's time.
+        server_.Clock->StartTime =
+            ReadNumber(server_.CurrentRoom().properties, room_key::StartTime).value_or(0);
         server_.Panels->ShowMessagePanelReady(kWaitingForOthers);
         server_.Match.ControlOnlineStartGame();
     } else {

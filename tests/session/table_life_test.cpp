@@ -97,6 +97,36 @@ TEST(Charges, ACustomRoomTakesTheFeeThatTheFormAndTheListShow) {
     }
 }
 
+// Whoever sits down while a custom room waits for its rematch answers waits on the room's time.
+TEST(Rematch, ANewcomerWhoIsReadyTakesTheRoomsTime) {
+    Party party;
+    OnlinePlayer& newcomer = party.Arrive();
+    ASSERT_OK(party.Seat(kCustomThreeSeats, 3));
+    ASSERT_OK(party.RunUntil(Step::Deal));
+    for (int i = 1; i <= 3; ++i) party[i].AnswersReady = false;
+    ASSERT_OK(
+        party.RunUntil([&] { return party[1].Session()->Clock->NowProccess == Step::AskRematch; }, 900));
+    party[3].Session()->Exit.LeaveRoom();
+    party.Run(5);
+
+    newcomer.AnswersReady = false;
+    ASSERT_OK(party.Send(newcomer, kCustomThreeSeats));
+    std::optional<std::pair<double, double>> clock_and_room;
+    RoomsOf(newcomer).PlayerPropertiesChanged.Listen(
+        newcomer.Session(), [&](const RoomPlayer& player, const Properties& change) {
+            if (player.user_id != RoomsOf(newcomer).LocalPlayer().user_id || !Is(player, Readiness::Ready))
+                return;
+            if (!change.contains(player_key::kReady) || clock_and_room) return;
+            clock_and_room = {newcomer.Session()->Clock->StartTime,
+                              ReadNumber(RoomOf(newcomer).properties, room_key::StartTime).value_or(-1)};
+        });
+    EXPECT_EQ(newcomer.Session()->Clock->StartTime, 0) << "before the first step";
+    newcomer.AnswersReady = true;
+    ASSERT_OK(party.RunUntil([&] { return clock_and_room.has_value(); }));
+    EXPECT_EQ(clock_and_room->first, clock_and_room->second);
+    EXPECT_GT(clock_and_room->first, 0);
+}
+
 TEST(Charges, AFeeThatFallsDueInALongCutIsPaidAfterTheNextSignIn) {
     Party party;
     ASSERT_OK(party.Seat(kRandomThreeSeats, 2));
