@@ -161,28 +161,67 @@ TEST_P(StoreTest, OnlyANewDatabaseIsSeeded) {
     EXPECT_EQ(store_->Get("config/variable/randomclass"), "B");
 }
 
+// Raises a count `raises` times by compare-and-set: in the node itself, or from the node above it.
+void RaiseCount(Store& store, bool from_above, int raises) {
+    const auto stored = [from_above](std::int64_t count) {
+        return from_above ? json::value{{"n", count}} : json::value(count);
+    };
+    const std::string path = from_above ? "count" : "count/n";
+    for (std::int64_t seen = 0; raises > 0;) {
+        try {
+            store.Write(kAdministrator,
+                        {{"expect", {{path, stored(seen)}}}, {"set", {{path, stored(seen + 1)}}}});
+            ++seen;
+            --raises;
+        } catch (const Refusal& conflict) {
+            seen = (from_above ? conflict.found.at("n") : conflict.found).as_int64();
+        }
+    }
+}
+
 TEST_P(StoreTest, ServersRacingOnOneDatabaseLoseNoChange) {
     constexpr int kServers = 4;
     constexpr int kRaises = 25;
-    const auto race = [this] {
-        Sql sql(Location());
-        Store store(sql, clock_);
-        std::int64_t seen = 0;
-        for (int raised = 0; raised < kRaises;) {
-            try {
-                store.Write(kAdministrator, {{"expect", {{"n", seen}}}, {"set", {{"n", seen + 1}}}});
-                ++seen;
-                ++raised;
-            } catch (const Refusal& conflict) {
-                seen = conflict.found.as_int64();
-            }
-        }
-    };
-    store_->Set("n", 0);
+    std::atomic<int> failed = 0;
+    store_->Set("count/n", 0);
     std::vector<std::jthread> servers;
-    for (int i = 0; i < kServers; ++i) servers.emplace_back(race);
+    for (int i = 0; i < kServers; ++i) {
+        servers.emplace_back([this, &failed, i] {
+            try {
+                Sql sql(Location());
+                Store store(sql, clock_);
+                RaiseCount(store, i % 2 == 1, kRaises);
+            } catch (const SqlError&) {
+                ++failed;
+            }
+        });
+    }
     servers.clear();
-    EXPECT_EQ(store_->Get("n"), kServers * kRaises);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(store_->Get("count/n"), kServers * kRaises);
+}
+
+TEST_P(StoreTest, ServersStartingTogetherShareOneSeededDatabase) {
+    constexpr int kServers = 4;
+    store_.reset();
+    sql_->Execute("DROP TABLE nodes");
+    sql_->Execute("DROP TABLE receipts");
+    std::atomic<int> started = 0;
+    std::vector<std::jthread> servers;
+    for (int i = 0; i < kServers; ++i) {
+        servers.emplace_back([this, &started] {
+            try {
+                Sql sql(Location());
+                Store store(sql, clock_);
+                ++started;
+            } catch (const SqlError&) {
+            }
+        });
+    }
+    servers.clear();
+    EXPECT_EQ(started, kServers);
+    Restart();
+    EXPECT_EQ(store_->Get("config/variable/randomclass"), "A");
 }
 
 KOZ_ON_EACH_ENGINE(StoreTest);

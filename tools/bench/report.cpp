@@ -13,11 +13,20 @@ void Report::Add(std::string key, double value, std::string meaning) {
         {std::move(key), std::round(value * kThreeDecimals) / kThreeDecimals, std::move(meaning)});
 }
 
+void Report::AddFlag(std::string key, bool value, std::string meaning) {
+    figures_.push_back({std::move(key), value ? 1.0 : 0.0, std::move(meaning), true});
+}
+
 void Report::Print() const {
     QJsonObject line;
-    for (const auto& [key, value, meaning] : figures_) {
-        std::printf("%-24s %12.10g  %s\n", key.c_str(), value, meaning.c_str());
-        line.insert(QString::fromStdString(key), value);
+    for (const auto& [key, value, meaning, is_flag] : figures_) {
+        if (is_flag) {
+            std::printf("%-24s %12s  %s\n", key.c_str(), value != 0 ? "yes" : "no", meaning.c_str());
+            line.insert(QString::fromStdString(key), value != 0);
+        } else {
+            std::printf("%-24s %12.10g  %s\n", key.c_str(), value, meaning.c_str());
+            line.insert(QString::fromStdString(key), value);
+        }
     }
     std::puts(QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
 }

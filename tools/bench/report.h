@@ -10,6 +10,8 @@ class Report {
 public:
     // `key` names the figure in both and ends in its unit, as in "decision_us".
     void Add(std::string key, double value, std::string meaning);
+    // A yes or no, as true or false in the JSON line.
+    void AddFlag(std::string key, bool value, std::string meaning);
     void Print() const;
 
 private:
@@ -17,6 +19,7 @@ private:
         std::string key;
         double value;
         std::string meaning;
+        bool is_flag = false;
     };
 
     std::vector<Figure> figures_;

@@ -1,4 +1,6 @@
 #include <boost/json.hpp>
+#include <deque>
+#include <filesystem>
 #include <numeric>
 #include <random>
 
@@ -93,18 +95,37 @@ json::object WindowOf(int poorest) {
     return request;
 }
 
+// A player's coins, changed through one of the servers.
+struct Player {
+    Account account;
+    int port = 0;
+    std::int64_t raises = 0;  // Acknowledged.
+};
+
 // Changes one player's coins as the game does, one transaction after another: read, then write if unchanged.
-asio::awaitable<void> ChangeCoins(asio::io_context& io, int port, Account account, Stopwatch::time_point end,
+asio::awaitable<void> ChangeCoins(asio::io_context& io, Player& player, Stopwatch::time_point end,
                                   std::vector<double>& times_ms) {
     Wire wire(io);
-    co_await wire.Open(port, "/db");
-    const std::string path = "userlist/" + account.user_id + "/coin";
+    co_await wire.Open(player.port, "/db");
+    const std::string path = "userlist/" + player.account.user_id + "/coin";
     while (Stopwatch::now() < end) {
         const auto start = Stopwatch::now();
-        json::object found = co_await Ask(wire, account, ReadOf(path));
-        co_await Ask(wire, account, RaiseOf(path, found["value"]));
+        json::object found = co_await Ask(wire, player.account, ReadOf(path));
+        co_await Ask(wire, player.account, RaiseOf(path, found["value"]));
+        ++player.raises;
         times_ms.push_back(SecondsSince(start) * 1000);
     }
+}
+
+// Whether the servers together have applied each acknowledged raise once: no more, no fewer.
+bool BalancesMatch(const std::string& database, const std::vector<Player>& players) {
+    const server::SystemClock clock;
+    server::Sql sql(database);
+    server::Store store(sql, clock);
+    return std::ranges::all_of(players, [&store](const Player& player) {
+        const json::value coin = store.Get("userlist/" + player.account.user_id + "/coin");
+        return (coin.is_null() ? 0 : coin.as_int64()) == player.raises;
+    });
 }
 
 asio::awaitable<void> QueryWindows(asio::io_context& io, int port, Account administrator, int users,
@@ -139,9 +160,22 @@ Samples RebuildRanking(const ServerProcess& server, const Account& administrator
     return samples;
 }
 
+// Each in a folder and a region of its own.
+std::deque<ServerProcess> StartServers(const std::filesystem::path& folder, const std::string& settings,
+                                       int count) {
+    std::deque<ServerProcess> servers;
+    for (int i = 0; i < count; ++i) {
+        const std::filesystem::path own = folder / ("server" + std::to_string(i));
+        std::filesystem::create_directories(own);
+        servers.emplace_back(own, settings + "\nregion = r" + std::to_string(i));
+    }
+    return servers;
+}
+
 void Describe(options::options_description& description) {
     AddCount(description, "users", 10'000, "user records in the database");
     AddCount(description, "seconds", 5, "how long the coins change");
+    AddCount(description, "servers", 1, "servers on the one database, sharing the clients");
     description.add_options()("database", options::value<std::string>()->value_name("URL"),
                               "an empty PostgreSQL database in place of SQLite");
 }
@@ -160,26 +194,30 @@ void Measure(const options::variables_map& arguments) {
         ServerProcess::kCheapAccounts + ("limits.frames_per_second = 1000000\ndatabase = " + database);
     const Account administrator =
         CreateAccount(ServerProcess(folder.Path(), settings).Port(), "administrator");
-    const ServerProcess server(folder.Path(), settings + "\nadministrator = " + administrator.user_id);
-    std::vector<Account> players;
-    for (int i = 0; i < kClients; ++i)
-        players.push_back(CreateAccount(server.Port(), "player" + std::to_string(i)));
+    const std::deque<ServerProcess> servers =
+        StartServers(folder.Path(), settings + "\nadministrator = " + administrator.user_id,
+                     arguments["servers"].as<int>());
+    const ServerProcess& first = servers.front();
+    std::vector<Player> players;
+    for (int i = 0; i < kClients; ++i) {
+        const int port = servers[i % servers.size()].Port();
+        players.push_back({CreateAccount(port, "player" + std::to_string(i)), port});
+    }
 
     asio::io_context io;
     std::vector<double> query_ms;
-    Spawn(io, QueryWindows(io, server.Port(), administrator, users, query_ms));
+    Spawn(io, QueryWindows(io, first.Port(), administrator, users, query_ms));
     io.run();
 
     io.restart();
     std::vector<double> transaction_ms;
     const auto start = Stopwatch::now();
     const auto end = start + std::chrono::seconds(arguments["seconds"].as<int>());
-    for (const Account& player : players)
-        Spawn(io, ChangeCoins(io, server.Port(), player, end, transaction_ms));
+    for (Player& player : players) Spawn(io, ChangeCoins(io, player, end, transaction_ms));
     io.run();
     const double rate = static_cast<double>(transaction_ms.size()) / SecondsSince(start);
 
-    const Samples rebuild = RebuildRanking(server, administrator, database, users);
+    const Samples rebuild = RebuildRanking(first, administrator, database, users);
 
     Report report;
     report.Add("users", users, "records in the database");
@@ -190,6 +228,11 @@ void Measure(const options::variables_map& arguments) {
     report.Add("rebuild_s", rebuild.at("rebuild_s").front(), "the console ranks every user");
     report.Add("rebuild_frame_p99_ms", Percentile(rebuild.at("frame_ms"), 0.99),
                "from one frame to the next meanwhile");
+    if (servers.size() > 1) {
+        report.Add("servers", static_cast<double>(servers.size()), "on the one database");
+        report.AddFlag("balances_match", BalancesMatch(database, players),
+                       "every balance equals its count of acknowledged raises");
+    }
     report.Print();
 }
 

@@ -6,7 +6,7 @@
 namespace koz::server {
 
 AccountTables::AccountTables(Sql& sql) : sql_(sql) {
-    sql_.Write([this] {
+    sql_.Setup([this] {
         sql_.Execute(
             "CREATE TABLE IF NOT EXISTS identities (provider TEXT NOT NULL, subject_digest TEXT NOT NULL,"
             " user_id TEXT NOT NULL, password_hash TEXT,"

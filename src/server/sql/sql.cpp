@@ -5,13 +5,12 @@
 #include <soci/sqlite3/soci-sqlite3.h>
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 namespace koz::server {
 namespace {
 
-constexpr std::int64_t kWriterLock = 0x4b6f7a;
+constexpr std::int64_t kSetupLock = 0x4b6f7a;
 
 constexpr std::array kSqliteSettings = {"PRAGMA busy_timeout = 10000", "PRAGMA journal_mode = WAL",
                                         "PRAGMA synchronous = FULL", "PRAGMA cache_size = -65536",
@@ -76,7 +75,8 @@ public:
         statement_.define_and_bind();
     }
 
-    std::int64_t Run(Sql::Parameters parameters, const std::function<void(std::span<std::string>)>& on_row) {
+    std::int64_t Run(std::span<const SqlParameter> parameters,
+                     const std::function<void(std::span<std::string>)>& on_row) {
         for (std::size_t i = 0; const SqlParameter& parameter : parameters) {
             inputs_.texts.at(i) = parameter.text.value_or("");
             inputs_.states.at(i++) = parameter.text ? soci::i_ok : soci::i_null;
@@ -150,8 +150,8 @@ Sql::Connection& Sql::Open() {
     return *connection_;
 }
 
-std::int64_t Sql::Run(const std::string& statement, Parameters parameters, std::size_t columns,
-                      const RowHandler& on_row) {
+std::int64_t Sql::Run(const std::string& statement, std::span<const SqlParameter> parameters,
+                      std::size_t columns, const RowHandler& on_row) {
     Connection& connection = Open();
     try {
         auto& prepared =
@@ -167,7 +167,7 @@ std::int64_t Sql::Run(const std::string& statement, Parameters parameters, std::
 }
 
 std::int64_t Sql::Execute(const std::string& statement, Parameters parameters) {
-    return Run(statement, parameters, 0, nullptr);
+    return Run(statement, Span(parameters), 0, nullptr);
 }
 
 std::optional<std::string> Sql::QueryValue(const std::string& statement, Parameters parameters) {
@@ -177,11 +177,40 @@ std::optional<std::string> Sql::QueryValue(const std::string& statement, Paramet
 }
 
 void Sql::Write(const std::function<void()>& work) {
-    Transact([this] { Execute(IsPostgres() ? "BEGIN" : "BEGIN IMMEDIATE"); },
-             [this, &work] {
-                 if (IsPostgres()) QueryValue("SELECT pg_advisory_xact_lock(?)", {kWriterLock});
-                 work();
-             });
+    Transact([this] { Execute(IsPostgres() ? "BEGIN" : "BEGIN IMMEDIATE"); }, work);
+}
+
+void Sql::Setup(const std::function<void()>& work) {
+    Write([this, &work] {
+        Lock({}, kSetupLock);
+        work();
+    });
+}
+
+void Sql::Lock(std::span<const std::int64_t> shared, std::int64_t exclusive) {
+    if (!IsPostgres() || !in_transaction_) return;
+    std::vector<std::int64_t> wanted;
+    std::string statement;
+    const auto want = [&](std::int64_t key, bool is_exclusive) {
+        const auto [held, added] = held_.try_emplace(key, is_exclusive);
+        if (!added && (held->second || !is_exclusive)) return;
+        held->second = is_exclusive;
+        wanted.push_back(key);
+        statement += statement.empty() ? "SELECT " : ", ";
+        statement += is_exclusive ? "pg_advisory_xact_lock(?)" : "pg_advisory_xact_lock_shared(?)";
+    };
+    for (const std::int64_t key : shared) want(key, false);
+    want(exclusive, true);
+    if (wanted.empty()) return;
+    // The keys travel in one statement, in the order given.
+    const std::vector<SqlParameter> parameters(wanted.begin(), wanted.end());
+    Run(statement, parameters, wanted.size(), [](std::span<std::string>) {});
+}
+
+std::int64_t Sql::LockKey(std::string_view name) {
+    std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
+    for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+    return static_cast<std::int64_t>(hash);
 }
 
 void Sql::Read(const std::function<void()>& work) {
@@ -196,8 +225,10 @@ void Sql::Transact(const std::function<void()>& begin, const std::function<void(
         work();
         Execute("COMMIT");
         in_transaction_ = false;
+        held_.clear();
     } catch (...) {
         in_transaction_ = false;
+        held_.clear();
         try {
             connection_->session.rollback();
         } catch (const soci::soci_error&) {

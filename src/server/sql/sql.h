@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace koz::server {
@@ -52,7 +53,7 @@ public:
     std::vector<std::array<std::string, Columns>> Query(const std::string& statement,
                                                         Parameters parameters = {}) {
         std::vector<std::array<std::string, Columns>> rows;
-        Run(statement, parameters, Columns, [&rows](std::span<std::string> row) {
+        Run(statement, Span(parameters), Columns, [&rows](std::span<std::string> row) {
             std::move(row.begin(), row.end(), rows.emplace_back().begin());
         });
         return rows;
@@ -61,9 +62,18 @@ public:
     // The first column of the first row.
     std::optional<std::string> QueryValue(const std::string& statement, Parameters parameters = {});
 
-    // Runs `work` as one transaction, undone if it throws. Writers take turns, also across servers, so what
-    // `work` has read still holds when it writes. Create tables in one too: servers may start together.
+    // Runs `work` as one transaction, undone if it throws. On PostgreSQL, writers wait only for the `Lock`s
+    // of others; on SQLite they take turns.
     void Write(const std::function<void()>& work);
+    // A `Write` that waits for the other servers' `Setup`s: for creating tables, which servers may do
+    // together.
+    void Setup(const std::function<void()>& work);
+    // Inside `Write`: waits until no other transaction holds `exclusive`, nor any of `shared` exclusively,
+    // and keeps them to the end of the transaction. What `work` reads under a lock holds until it commits.
+    // Keys that it already holds cost nothing. SQLite needs none of this.
+    void Lock(std::span<const std::int64_t> shared, std::int64_t exclusive);
+    // The same key for the same name on every server.
+    static std::int64_t LockKey(std::string_view name);
     // Runs `work` on one unchanging view of the database.
     void Read(const std::function<void()>& work);
 
@@ -77,14 +87,18 @@ private:
     struct Connection;
     using RowHandler = std::function<void(std::span<std::string>)>;
 
+    static std::span<const SqlParameter> Span(Parameters parameters) {
+        return {parameters.begin(), parameters.size()};
+    }
     Connection& Open();
-    std::int64_t Run(const std::string& statement, Parameters parameters, std::size_t columns,
-                     const RowHandler& on_row);
+    std::int64_t Run(const std::string& statement, std::span<const SqlParameter> parameters,
+                     std::size_t columns, const RowHandler& on_row);
     void Transact(const std::function<void()>& begin, const std::function<void()>& work);
 
     std::string location_;
     std::unique_ptr<Connection> connection_;
     bool in_transaction_ = false;
+    std::unordered_map<std::int64_t, bool> held_;  // Whether each lock of the transaction is exclusive.
 };
 
 }  // namespace koz::server

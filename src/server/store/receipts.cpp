@@ -6,7 +6,7 @@
 namespace koz::server {
 
 Receipts::Receipts(Sql& sql) : sql_(sql) {
-    sql.Write([&sql] {
+    sql.Setup([&sql] {
         sql.Execute(
             "CREATE TABLE IF NOT EXISTS receipts (id TEXT PRIMARY KEY, result TEXT NOT NULL, expires BIGINT "
             "NOT NULL)");
@@ -15,6 +15,8 @@ Receipts::Receipts(Sql& sql) : sql_(sql) {
 }
 
 std::optional<boost::json::value> Receipts::Find(const std::string& id) {
+    // A twin of this write on another server waits here until this one has committed, and then finds it.
+    sql_.Lock({}, Sql::LockKey("receipt " + id));
     const auto result = sql_.QueryValue("SELECT result FROM receipts WHERE id = ?", {id});
     if (!result) return std::nullopt;
     return boost::json::parse(*result);

@@ -14,6 +14,7 @@ class Receipts {
 public:
     explicit Receipts(Sql& sql);
 
+    // Inside a write, which then keeps the receipt to itself until it commits.
     std::optional<boost::json::value> Find(const std::string& id);
     void Keep(const std::string& id, const boost::json::value& result, Millis until);
     void DropExpired(Millis now);

@@ -44,7 +44,7 @@ bool IsSame(const json::value& first, const json::value& second) {
 
 Store::Store(Sql& sql, const Clock& clock, FacebookLinkCheck is_linked)
     : sql_(sql), clock_(clock), is_linked_(std::move(is_linked)), tree_(sql), receipts_(sql) {
-    sql.Write([this] {
+    sql.Setup([this] {
         if (tree_.IsEmpty()) tree_.Set({"config"}, json::parse(kSeed));
     });
 }
@@ -68,6 +68,9 @@ json::value Store::Write(const Actor& actor, const json::object& request) {
 
     json::value result;
     Batch([&] {
+        // The rules and the expected values read the tree: what they saw must hold until the commit.
+        tree_.SetLocking(true);
+        const std::shared_ptr<void> unlock(nullptr, [this](void*) { tree_.SetLocking(false); });
         if (auto earlier = receipt ? receipts_.Find(*receipt) : std::nullopt) {
             result = std::move(*earlier);
             return;

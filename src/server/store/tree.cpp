@@ -40,7 +40,7 @@ void AddLeaf(Tree::Child& node, std::string_view stored_tail, const std::string&
 
 Tree::Tree(Sql& sql) : sql_(sql) {
     const std::string bytewise = sql.IsPostgres() ? "TEXT COLLATE \"C\"" : "TEXT";
-    sql.Write([&] {
+    sql.Setup([&] {
         sql.Execute("CREATE TABLE IF NOT EXISTS nodes (path " + bytewise +
                     " PRIMARY KEY, value TEXT NOT NULL, ordering " + bytewise + ")" +
                     (sql.IsPostgres() ? "" : " WITHOUT ROWID"));
@@ -54,11 +54,25 @@ bool Tree::IsEmpty() { return !sql_.QueryValue("SELECT 1 FROM nodes LIMIT 1"); }
 json::value Tree::Get(const Path& path, std::size_t max_bytes) { return Load(path, max_bytes).value; }
 
 json::value Tree::GetLeaf(const Path& path) {
+    Lock(path);
     const auto value = sql_.QueryValue("SELECT value FROM nodes WHERE path = ?", {StoredPath(path)});
     return value ? json::parse(*value) : json::value();
 }
 
+// The node itself exclusively, its ancestors shared: two writes meet wherever one lies within the other.
+void Tree::Lock(const Path& path) {
+    if (!locking_) return;
+    std::vector<std::int64_t> ancestors;
+    std::string stored = StoredPath({});
+    for (const std::string& key : path) {
+        ancestors.push_back(Sql::LockKey(stored));
+        stored += StoredKey(key);
+    }
+    sql_.Lock(ancestors, Sql::LockKey(stored));
+}
+
 Tree::Child Tree::Load(const Path& path, std::size_t max_bytes) {
+    Lock(path);
     Child node{path.empty() ? "" : path.back(), nullptr};
     Scan("path", StoredPath(path), {}, [&](std::string_view tail, const std::string& value) {
         AddLeaf(node, tail, value, max_bytes);
@@ -68,6 +82,7 @@ Tree::Child Tree::Load(const Path& path, std::size_t max_bytes) {
 }
 
 void Tree::Set(const Path& path, const json::value& value) {
+    Lock(path);
     const std::string stored = StoredPath(path);
     // The usual write replaces one leaf by another.
     if (!value.is_null() && !value.is_object() &&
@@ -101,6 +116,7 @@ void Tree::Insert(Path& path, const json::value& value) {
 }
 
 void Tree::VisitByKey(const Path& list, const Span& span, const Visitor& visit) {
+    Lock(list);
     Child child;
     std::string child_position;
     bool wanted = true;
@@ -123,6 +139,7 @@ bool Tree::HasIndex(const Path& list, std::string_view field) {
 }
 
 void Tree::VisitByField(const Path& list, const std::string& field, const Span& span, const Visitor& visit) {
+    Lock(list);
     Scan("ordering", StoredPath({list.front(), field}), span, [&](std::string_view position, const auto&) {
         return visit(Load({list.front(), KeysOf(position).back()}));
     });

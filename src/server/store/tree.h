@@ -33,6 +33,10 @@ public:
 
     explicit Tree(Sql& sql);
 
+    // While on, inside `Sql::Write`, each node that the tree reads or sets stays locked to the commit: what
+    // was read still holds when the transaction writes. Writes below a node and above it wait for each other.
+    void SetLocking(bool locking) { locking_ = locking; }
+
     bool IsEmpty();
     // Null when the node is missing.
     boost::json::value Get(const Path& path, std::size_t max_bytes = kMaxNodeBytes);
@@ -49,12 +53,14 @@ public:
 private:
     using RowVisitor = std::function<bool(std::string_view position, const std::string& value)>;
 
+    void Lock(const Path& path);
     Child Load(const Path& path, std::size_t max_bytes = kMaxNodeBytes);
     void Insert(Path& path, const boost::json::value& value);
     void Scan(const std::string& column, const std::string& prefix, const Span& span,
               const RowVisitor& visit);
 
     Sql& sql_;
+    bool locking_ = false;
 };
 
 }  // namespace koz::server
