@@ -35,7 +35,8 @@ protected:
         std::optional<Result<HttpResponse>> response;
         WaitUntil([&] { return response || (response = call->Poll()); });
         const QJsonValue account = Json(response.value().value.body);
-        db_->SetSessionToken(account["token"].toString());
+        token_ = account["token"].toString();
+        db_->SetSessionToken(token_);
         return account["user_id"].toString();
     }
 
@@ -63,6 +64,7 @@ protected:
     SocketNetwork network_;
     QRandomGenerator random_;
     std::optional<Database> db_;
+    QString token_;
     QObject owner_;
 };
 
@@ -111,7 +113,77 @@ TEST_P(DatabaseProcessTest, TheOperatorsWriteReachesARunningGame) {
     EXPECT_TRUE(WaitUntil([&heard] { return heard == "B"; }));
 }
 
+// A second server on the same database, with a game of its own signed in as the same player.
+class TwoServersTest : public DatabaseProcessTest {
+protected:
+    void SetUp() override {
+        DatabaseProcessTest::SetUp();
+        if (IsSkipped()) return;
+        other_.emplace(other_folder_.Path(),
+                       ServerProcess::kCheapAccounts + ("region = r2\ndatabase = " + Location()));
+        other_db_.emplace(network_, QUrl(QString::fromStdString(other_->Url())), other_random_);
+        user_id_ = SignUp();
+        other_db_->SetSessionToken(token_);
+    }
+
+    bool WaitUntilBoth(const std::function<bool()>& done) {
+        return WaitUntil([&] {
+            other_db_->Step(0.005);
+            return done();
+        });
+    }
+
+    TemporaryFolder other_folder_;
+    std::optional<ServerProcess> other_;
+    QRandomGenerator other_random_{2};
+    std::optional<Database> other_db_;
+    QString user_id_;
+};
+
+TEST_P(TwoServersTest, RaisesRacingThroughBothCountOnceAlsoWhenOneIsKilled) {
+    constexpr int kRaises = 100;
+    const QString coin = "userlist/" + user_id_ + "/coin";
+    std::set<qint64> committed;
+    int acknowledged = 0;
+    // A failed try is tried again as the same raise, which the receipt keeps from counting twice.
+    std::function<void(Database&, QString)> raise = [&](Database& db, const QString& once) {
+        const auto add = [](const Snapshot& found) { return found.Integer().value_or(0) + 1; };
+        db.Reference(coin)
+            .RunTransaction(&owner_, add, once)
+            .Then(&owner_, [&, once](const Result<Snapshot>& result) {
+                if (!result.Ok()) return raise(db, once);
+                ++acknowledged;
+                committed.insert(result.value.Integer().value_or(0));
+            });
+    };
+    for (int i = 0; i < kRaises; ++i) {
+        for (Database* db : {&*db_, &*other_db_}) raise(*db, db->NewKey());
+    }
+    const int port = server_->Port();
+    ASSERT_TRUE(WaitUntilBoth([&] { return acknowledged >= kRaises / 2; }));
+    ASSERT_EQ(server_->Stop(SIGKILL), -SIGKILL);
+    EXPECT_GE(Stored(coin).toInt(), acknowledged);
+    Start(port);
+    EXPECT_TRUE(WaitUntilBoth([&] { return acknowledged == 2 * kRaises; })) << acknowledged;
+    EXPECT_EQ(std::ssize(committed), 2 * kRaises);
+    EXPECT_EQ(Stored(coin).toInt(), 2 * kRaises);
+}
+
+TEST_P(TwoServersTest, AListenerHearsTheOtherServersWritesInTheirOrder) {
+    constexpr int kWrites = 200;
+    const QString coin = "userlist/" + user_id_ + "/coin";
+    std::vector<qint64> heard;
+    other_db_->Reference(coin).OnValue(&owner_, [&heard](const Snapshot& value) {
+        if (value.Integer()) heard.push_back(*value.Integer());
+    });
+    for (int i = 1; i <= kWrites; ++i) db_->Reference(coin).SetValue(i);
+    EXPECT_TRUE(WaitUntilBoth([&] { return !heard.empty() && heard.back() == kWrites; }));
+    EXPECT_TRUE(std::ranges::is_sorted(heard, std::less_equal<>())) << heard.size();
+    EXPECT_GT(heard.size(), 1);
+}
+
 KOZ_ON_EACH_ENGINE(DatabaseProcessTest);
+KOZ_ON_EACH_ENGINE(TwoServersTest);
 
 }  // namespace
 }  // namespace koz
