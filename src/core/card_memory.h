@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <string>
 
 #include "core/card_set.h"
 #include "core/records.h"
@@ -18,6 +19,9 @@ class DuckMemory {
 public:
     bool Has(int leader, int seat, int led_suit) const { return ducks_.test(Key(leader, seat, led_suit)); }
     void Add(int leader, int seat, int led_suit) { ducks_.set(Key(leader, seat, led_suit)); }
+    std::string ToText() const { return ducks_.to_string(); }
+
+    bool operator==(const DuckMemory&) const = default;
 
 private:
     static std::size_t Key(int leader, int seat, int led_suit) {

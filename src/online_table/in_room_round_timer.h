@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "session/table_links.h"
 
 namespace koz {
@@ -50,6 +51,8 @@ public:
     int UserQueue = 0;            // Its screen position.
     double remainingTime = 0;     // Of the turn or countdown, while the clock runs.
     int ReStartButtonTime = 0;    // Seconds left on the ready button.
+    // A move that this client makes for a seat whose time is up, as it goes to the room.
+    Event<MyStartRounder> ForcedMove;
 
 protected:
     void Awake() override;

@@ -47,6 +47,7 @@ void InRoomRoundTimer::StartRoundNow(const MyStartRounder& request) {
     const Properties& room = rooms.CurrentRoom().properties;
     if (!rooms.InRoom() || !room.contains(room_key::HistorySlot)) return;
     rooms.CallAll(remote_call::IamHere, {1});
+    if (is_move && request.IsRobot) ForcedMove.Emit(request);
 
     RoomWrite write;
     write.SetStep(room, {SenkronNumber, request.Proccess, HistoryValue(request.Move), request.Player});

@@ -65,7 +65,8 @@ TEST(Referee, NoticesWhatItIsThereFor) {
     party.GetWorld().Server().Write(log_entry, QJsonObject{{"proc", "RemoveBegin"}, {"val", "-500"}});
     audit.Check();
     EXPECT_EQ(referee.Tally.coin_errors, 2);
-    EXPECT_NE(log.str().find("has 2 fees for 1 matches begun"), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("has an entry that nothing explains: RemoveBegin -500"), std::string::npos)
+        << log.str();
 }
 
 }  // namespace

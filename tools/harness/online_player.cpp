@@ -95,7 +95,7 @@ void OnlinePlayer::ChooseCustomRoom() {
 void OnlinePlayer::ActAtTable() {
     if (session_->Exit.HasLeftRoom || session_->Rejoin.TryReConnection) return;
     if (WantsOut) {
-        if (!Tap("PromptYes") && !Tap("LeaveRoomButton")) Phone.Back();
+        if (!ConfirmLeaving() && !Tap("LeaveRoomButton")) Phone.Back();
     } else if (ClosesScoreBoard && table_->MyUIManager->ScoreBoard.IsActive()) {
         Tap("ScoreBoard/Close");
     } else if (session_->Panels->IsReadyButtonShown()) {
@@ -103,6 +103,14 @@ void OnlinePlayer::ActAtTable() {
     } else if (Plays && HasTurn()) {
         Hands.Act();
     }
+}
+
+bool OnlinePlayer::ConfirmLeaving() {
+    if (!Phone.Shown("PromptYes")) return false;
+    const Answer answer{Phone.Text("PrompText"), Phone.Statics().Coin};
+    if (!Tap("PromptYes")) return false;
+    Answers.push_back(answer);
+    return true;
 }
 
 }  // namespace koz

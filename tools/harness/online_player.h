@@ -37,6 +37,12 @@ public:
     bool ClosesScoreBoard = true;  // Otherwise it plays on with the board left open.
     bool WantsOut = false;         // Leaves its table through the menu.
     QStringList Messages;          // Every error and notice that it has read and closed.
+    // Each question of the leave prompt that it said yes to, with the balance that the phone held then.
+    struct Answer {
+        QString question;
+        qint64 coins = 0;
+    };
+    std::vector<Answer> Answers;
 
 private:
     bool Tap(const QString& name) { return static_cast<bool>(Phone.Tap(name)); }
@@ -45,6 +51,7 @@ private:
     void ActInLobby();
     void ChooseCustomRoom();
     void ActAtTable();
+    bool ConfirmLeaving();
 
     MyServer* session_ = nullptr;
     GameControllerOnline* table_ = nullptr;

@@ -80,6 +80,11 @@ void Party::SetCoins(OnlinePlayer& player, qint64 coins) {
     player.Session()->Coins.SetUserCoinDown(coins - player.Phone.Statics().Coin);
 }
 
+void Party::AddCoins(OnlinePlayer& player, qint64 coins) {
+    world_.Server().Write(CoinPath(player), StoredCoins(player) + coins);
+    player.Session()->Coins.SetUserCoinDown(coins);
+}
+
 std::vector<QJsonObject> Party::ScoreLog(const OnlinePlayer& player) {
     const QJsonObject log =
         world_.Server().Read(db::Path(db::kScoreLog, player.Phone.Statics().ServerUserId)).toObject();

@@ -39,6 +39,7 @@ public:
     qint64 StoredCoins(const OnlinePlayer& player);
     // In the database and on the phone.
     void SetCoins(OnlinePlayer& player, qint64 coins);
+    void AddCoins(OnlinePlayer& player, qint64 coins);
     // The player's entries of the score log, oldest first.
     std::vector<QJsonObject> ScoreLog(const OnlinePlayer& player);
 

@@ -2,68 +2,225 @@
 
 #include <algorithm>
 
+#include "online_table/game_controller_online.h"
 #include "services/db_paths.h"
+#include "session/my_server.h"
+#include "sim/coin_rules.h"
+#include "table/my_progress_menu.h"
 
 namespace koz::sim {
 namespace {
 
+using namespace coin_rules;
+
 constexpr qint64 kNewAccount = 5000;
 constexpr std::array<qint64, 5> kGifts{250, 500, 1000, 2000, 2500};
-constexpr qint64 kStake = 1'000'000;
-const QString kAward = "GameWinnerSt";
-const QString kFee = "RemoveBegin";
+// Stakes on both sides of the coin gates: the entry to a room, and the marks of a rich one.
+constexpr std::array<qint64, 5> kStakes{1'000'000, 40'000, 8'000, 150'000, 1'500};
+constexpr qint64 kTooPoor = 500;
+// Longer than any coin change takes on a working network, the random room's wait included.
+constexpr double kSteady = 60;
+constexpr double kLookEvery = 2;
+const QString kLeaveQuestion = "Ceza puanı uygulanacaktır";
+const QString kHighBidNotice = "2 El yüksek batma cezası";
 
 bool AreGifts(qint64 coins, int count) {
     if (count <= 0) return coins == 0;
     return std::ranges::any_of(kGifts, [=](qint64 gift) { return AreGifts(coins - gift, count - 1); });
 }
 
+// The amount in a text that names one, read without its separators.
+qint64 AmountIn(const QString& text) {
+    QString digits;
+    for (const QChar c : text.section("</color>", 0, 0)) {
+        if (c.isDigit()) digits += c;
+    }
+    return digits.toLongLong();
+}
+
+// Awards and fees are the kinds of entry; an award's place is part of its reason.
+QString KindOf(const QString& proc) { return proc.startsWith(kAward) ? kAward : proc; }
+
+int PlaceOf(const TableSnapshot& table, int seat, bool partners) {
+    const auto total = [&](int s) {
+        const std::vector<int>& scores = table.seats.at(s).scores;
+        return std::accumulate(scores.begin(), scores.end(), 0);
+    };
+    const int own = total(seat);
+    const int seats = std::ssize(table.seats);
+    // Partners score on two rows of four; the other two stay empty. A tie places the player first.
+    if (partners) return 1 + (total((seat + 1) % seats) > own) + 2 * (own < 0);
+    int place = 1;
+    for (int other = 0; other < seats; ++other) place += other != seat && total(other) > own;
+    return place;
+}
+
 }  // namespace
 
-CoinAudit::CoinAudit(Party& party, Referee& referee) : party_(party), referee_(referee) {
+QString CoinAudit::Entry::ToText() const { return QString("%1 %2 in room %3").arg(proc).arg(val).arg(room); }
+
+CoinAudit::CoinAudit(Party& party, Referee& referee)
+    : party_(party), referee_(referee), books_(party.Players().size()) {
     for (int player = 0; player < std::ssize(party.Players()); ++player) {
         const qint64 coins = party.StoredCoins(party[player]);
         if (!AreGifts(coins - kNewAccount, 1)) Fail(player, QString("starts with %1 coins").arg(coins));
-        party.SetCoins(party[player], kStake);
+        party.SetCoins(party[player], kStakes[player % kStakes.size()]);
+        party[player].Phone.GetEngine().SceneLoaded.Listen(
+            this, [this, player](const QString&) { books_[player].fee_charged = false; });
     }
+    referee.StepSeen = [this](int player, const XRpcProc& step) { OnStep(player, step); };
+    referee.ResultSeen = [this](int player, const TableSnapshot& last) { OnResult(player, last); };
+}
+
+void CoinAudit::Lend(int player, qint64 coins) {
+    party_.AddCoins(party_[player], coins);
+    books_[player].lent += coins;
+    referee_.Trace(player, QString("is lent %1 coins").arg(coins));
+}
+
+void CoinAudit::Expect(int player, const QString& proc, qint64 val) {
+    const QString room = LoggedRoom(party_[player].Session()->CustomRoomName);
+    books_[player].expected.push_back({room, proc, val});
+    referee_.Trace(player, "owes " + books_[player].expected.back().ToText());
+}
+
+qint64 CoinAudit::Prize(int player) {
+    const QJsonValue prize = party_[player].Session()->CurrentRoom().properties.value(room_key::Award);
+    return prize.isDouble() ? static_cast<qint64>(prize.toDouble()) : kRandomPrize;
+}
+
+void CoinAudit::OnStep(int player, const XRpcProc& step) {
+    Book& book = books_[player];
+    const bool custom = party_[player].Session()->Kind->custom;
+    if (step.ProccesNumber == Step::Deal) book.fee_charged = false;
+    if (custom && step.ProccesNumber == Step::Countdown && !std::exchange(book.fee_charged, true))
+        Expect(player, kFee, -CustomFee(Prize(player)));
+    if (!custom && step.ProccesNumber == Step::CountdownOver) Expect(player, kFee, -kRandomFee);
+}
+
+void CoinAudit::OnResult(int player, const TableSnapshot& last) {
+    const OnlinePlayer& person = party_[player];
+    const RoomKind kind = *person.Session()->Kind;
+    if (last.seats.empty()) return Fail(player, "saw a match end without a table");
+    const int place = PlaceOf(last, person.Table()->MySeat(), kind.variant == Variant::Partners);
+    Expect(player, kAward + QString::number(place), Award(kind, place, Prize(player)));
+}
+
+void CoinAudit::Update() {
+    for (int player = 0; player < std::ssize(books_); ++player) {
+        OnlinePlayer& person = party_[player];
+        if (!person.Session()) continue;
+        ReadAnswers(player);
+        ReadMessages(player);
+        if (!person.Table() && person.Session()->Rooms.IsConnected() &&
+            person.Phone.Statics().Coin < kTooPoor)
+            Lend(player, kStakes[player % kStakes.size()]);
+        if (Now() >= books_[player].next_look) CompareBalances(player);
+    }
+}
+
+// A penalty that the prompt names is the one charged, and it is one of those that the balance allows.
+void CoinAudit::ReadAnswers(int player) {
+    const std::vector<OnlinePlayer::Answer>& answers = party_[player].Answers;
+    for (Book& book = books_[player]; book.answers_read < answers.size(); ++book.answers_read) {
+        const OnlinePlayer::Answer& answer = answers[book.answers_read];
+        if (!answer.question.contains(kLeaveQuestion)) continue;
+        const qint64 penalty = -AmountIn(answer.question);
+        const std::array<qint64, 4> allowed = LeavePenalties(answer.coins);
+        if (std::ranges::find(allowed, penalty) == allowed.end()) {
+            Fail(player, QString("was asked %1 to leave with %2 coins").arg(penalty).arg(answer.coins));
+        } else if (penalty == -kPhoneOnlyLeave) {
+            ++book.phone_only_leaves;
+        } else {
+            Expect(player, kLeavePenalty, penalty);
+        }
+    }
+}
+
+// The penalty for a third high bid is worked out from the balance before it.
+void CoinAudit::ReadMessages(int player) {
+    const OnlinePlayer& person = party_[player];
+    Book& book = books_[player];
+    const qint64 shown = person.Phone.Statics().Coin;
+    const MyProgressMenu& modal = *person.Session()->Modal;
+    const QString text = modal.IsActive() ? person.Phone.Text("StatusText") : QString();
+    if (text.startsWith(kHighBidNotice) && !book.fine_shown) {
+        const qint64 penalty = AmountIn(text.mid(kHighBidNotice.size()));
+        const qint64 before = shown + penalty;
+        if (penalty != HighBidPenalty(before))
+            Fail(player, QString("was fined %1 for a high bid with %2 coins").arg(penalty).arg(before));
+        Expect(player, kHighBid, -penalty);
+    }
+    book.fine_shown = text.startsWith(kHighBidNotice);
+}
+
+void CoinAudit::CompareBalances(int player) {
+    OnlinePlayer& person = party_[player];
+    Book& book = books_[player];
+    book.next_look = Now() + kLookEvery;
+    const qint64 shown = person.Phone.Statics().Coin;
+    const qint64 stored = party_.StoredCoins(person);
+    const bool away = person.Phone.GetNetwork().IsCut() || !person.Session()->Rooms.IsConnected();
+    if (away || shown != book.shown || stored != book.stored) book.steady_since = Now();
+    book.shown = shown;
+    book.stored = stored;
+    if (Now() - book.steady_since < kSteady || Agree(player, shown, stored)) return;
+    Fail(player, QString("shows %1 coins for long where the database holds %2").arg(shown).arg(stored));
+    book.steady_since = std::numeric_limits<double>::infinity();  // Once for each disagreement.
+}
+
+// Only the price of leaving that the phone alone takes may part the two, until they are equal again.
+bool CoinAudit::Agree(int player, qint64 shown, qint64 stored) {
+    Book& book = books_[player];
+    if (shown == stored) book.phone_only_leaves = 0;
+    const qint64 gap = stored - shown;
+    return gap >= 0 && gap % kPhoneOnlyLeave == 0 && gap / kPhoneOnlyLeave <= book.phone_only_leaves;
 }
 
 void CoinAudit::Check() {
-    for (int player = 0; player < std::ssize(party_.Players()); ++player) CheckPlayer(player);
+    for (int player = 0; player < std::ssize(books_); ++player) {
+        CheckEntries(player);
+        const OnlinePlayer& person = party_[player];
+        const qint64 shown = person.Phone.Statics().Coin;
+        const qint64 stored = party_.StoredCoins(person);
+        if (!Agree(player, shown, stored))
+            Fail(player,
+                 QString("shows %1 coins at the end where the database holds %2").arg(shown).arg(stored));
+    }
 }
 
-void CoinAudit::CheckPlayer(int player) {
-    qint64 expected = kStake;
-    int awards = 0;
-    int fees = 0;
-    QSet<QString> seen;
+// Entry by entry: what is missing, and what is there that nothing explains.
+void CoinAudit::CheckEntries(int player) {
+    std::vector<Entry> expected = books_[player].expected;
+    std::vector<Entry> logged;
+    qint64 sum = 0;
     for (const QJsonObject& entry : party_.ScoreLog(party_[player])) {
-        const bool is_award = entry["proc"].toString().startsWith(kAward);
-        const QString what = QString("%1 at hand %2 of room %3")
-                                 .arg(is_award ? kAward : entry["proc"].toString())
-                                 .arg(entry["gmc"].toInt())
-                                 .arg(entry["room"].toString());
-        referee_.Trace(player, "logged " + entry["val"].toString() + " for " + what);
-        if (seen.contains(what)) Fail(player, "has twice " + what);
-        seen.insert(what);
-        expected += entry["val"].toString().toLongLong();
-        awards += is_award;
-        fees += entry["proc"] == kFee;
+        logged.push_back(
+            {entry["room"].toString(), entry["proc"].toString(), entry["val"].toString().toLongLong()});
+        sum += logged.back().val;
+        ++referee_.Tally.entries[KindOf(logged.back().proc)];
     }
-    CheckCounts(player, fees, awards);
-    const qint64 stored = party_.StoredCoins(party_[player]);
-    if (!AreGifts(stored - expected, GiftDays(player) - 1)) {
-        Fail(player, QString("has %1 coins where the score log makes it %2").arg(stored).arg(expected));
-    }
+    referee_.Tally.entries["PhoneOnlyLeave"] += books_[player].phone_only_leaves;
+    std::sort(expected.begin(), expected.end());
+    std::sort(logged.begin(), logged.end());
+    std::vector<Entry> missing;
+    std::vector<Entry> extra;
+    std::set_difference(expected.begin(), expected.end(), logged.begin(), logged.end(),
+                        std::back_inserter(missing));
+    std::set_difference(logged.begin(), logged.end(), expected.begin(), expected.end(),
+                        std::back_inserter(extra));
+    for (const Entry& entry : missing) Fail(player, "lacks the entry " + entry.ToText());
+    for (const Entry& entry : extra) Fail(player, "has an entry that nothing explains: " + entry.ToText());
+    CheckBalance(player, sum);
 }
 
-// A match that is left early may be free, but one that is played to its result never is.
-void CoinAudit::CheckCounts(int player, int fees, int awards) {
-    const auto [starts, results] = referee_.CareerOf(player);
-    if (awards != results) Fail(player, QString("has %1 awards for %2 matches").arg(awards).arg(results));
-    if (fees < results || fees > starts) {
-        Fail(player,
-             QString("has %1 fees for %2 matches begun and %3 finished").arg(fees).arg(starts).arg(results));
+void CoinAudit::CheckBalance(int player, qint64 logged) {
+    const int gifts = GiftDays(player) - 1;
+    referee_.Tally.entries["DailyGift"] += gifts + 1;
+    const qint64 expected = kStakes[player % kStakes.size()] + books_[player].lent + logged;
+    const qint64 stored = party_.StoredCoins(party_[player]);
+    if (!AreGifts(stored - expected, gifts)) {
+        Fail(player, QString("has %1 coins where the score log makes it %2").arg(stored).arg(expected));
     }
 }
 

@@ -4,24 +4,61 @@
 
 namespace koz::sim {
 
-// Holds each stored balance against its start, the day's gift and the score log, and the log against the
-// matches played.
-class CoinAudit {
+// Works out every coin entry that each player should have from what the simulator saw of the matches, and
+// holds the score log, the stored balance and the phone's balance against it.
+class CoinAudit : public QObject {
 public:
-    // Checks the gifts, and then gives everybody enough to play with.
+    // Checks the gifts, and then gives everybody a stake to play with: some poor, some rich.
     CoinAudit(Party& party, Referee& referee);
 
+    // After each glance.
+    void Update();
     // Once nothing is on its way any more.
     void Check();
 
+    // Tops up a player who cannot pay for a room any more.
+    void Lend(int player, qint64 coins);
+
 private:
-    void CheckPlayer(int player);
-    void CheckCounts(int player, int fees, int awards);
+    struct Entry {
+        QString room;
+        QString proc;
+        qint64 val = 0;
+        bool operator<(const Entry& other) const {
+            return std::tie(room, proc, val) < std::tie(other.room, other.proc, other.val);
+        }
+        QString ToText() const;
+    };
+    struct Book {
+        std::vector<Entry> expected;
+        qint64 lent = 0;            // By the simulator, in the database and on the phone.
+        bool fee_charged = false;   // In a custom match, until its next hand ends or the player leaves.
+        int phone_only_leaves = 0;  // Since the phone last agreed with the database.
+        size_t answers_read = 0;
+        bool fine_shown = false;
+        qint64 shown = 0;
+        qint64 stored = 0;
+        double steady_since = 0;
+        double next_look = 0;
+    };
+
+    void OnStep(int player, const XRpcProc& step);
+    void OnResult(int player, const TableSnapshot& last);
+    void ReadAnswers(int player);
+    void ReadMessages(int player);
+    void Expect(int player, const QString& proc, qint64 val);
+    void CompareBalances(int player);
+    bool Agree(int player, qint64 shown, qint64 stored);
+    void CheckEntries(int player);
+    void CheckBalance(int player, qint64 logged);
     int GiftDays(int player);
+    qint64 Prize(int player);
+    double Now() const { return referee_.Tally.seconds; }
     void Fail(int player, const QString& what) { referee_.Fail(referee_.Tally.coin_errors, player, what); }
 
     Party& party_;
     Referee& referee_;
+    std::vector<Book> books_;
 };
 
 }  // namespace koz::sim

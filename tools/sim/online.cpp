@@ -51,16 +51,19 @@ void PrintRepeat(const OnlineSetup& setup) {
 }
 
 void PrintTally(const OnlineTally& tally, double real_seconds) {
-    const QJsonObject figures{{"matches", tally.matches},
-                              {"diverged", tally.diverged},
-                              {"stalled", tally.stalled},
-                              {"coin_errors", tally.coin_errors},
-                              {"drops", tally.drops},
-                              {"rejoins", tally.rejoins},
-                              {"steps", tally.steps},
-                              {"compared", tally.compared},
-                              {"simulated_seconds", qRound(tally.seconds)},
-                              {"speed", qRound(tally.seconds / real_seconds)}};
+    QJsonObject figures{{"matches", tally.matches},
+                        {"diverged", tally.diverged},
+                        {"stalled", tally.stalled},
+                        {"coin_errors", tally.coin_errors},
+                        {"drops", tally.drops},
+                        {"rejoins", tally.rejoins},
+                        {"steps", tally.steps},
+                        {"compared", tally.compared},
+                        {"simulated_seconds", qRound(tally.seconds)},
+                        {"speed", qRound(tally.seconds / real_seconds)}};
+    QJsonObject entries;
+    for (const auto& [kind, count] : tally.entries) entries[kind] = count;
+    figures["entries"] = entries;
     std::cout << QJsonDocument(figures).toJson(QJsonDocument::Compact).toStdString() << std::endl;
 }
 

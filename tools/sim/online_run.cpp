@@ -1,6 +1,7 @@
 #include "sim/online_run.h"
 
 #include "sim/coin_audit.h"
+#include "sim/forced_moves_witness.h"
 #include "sim/online_habits.h"
 #include "sim/referee.h"
 
@@ -19,6 +20,7 @@ OnlineTally& OnlineTally::operator+=(const OnlineTally& other) {
         this->*count += other.*count;
     }
     seconds += other.seconds;
+    for (const auto& [kind, count] : other.entries) entries[kind] += count;
     return *this;
 }
 
@@ -27,6 +29,7 @@ OnlineTally PlayOnline(const OnlineSetup& setup, std::ostream& log) {
     for (int i = 0; i < setup.players; ++i) party.Arrive();
     Referee referee(party, setup, log);
     CoinAudit audit(party, referee);
+    const ForcedMovesWitness witness(party, referee);
     Habits habits(party, setup, referee);
 
     const OnlineTally& tally = referee.Tally;
@@ -35,6 +38,7 @@ OnlineTally PlayOnline(const OnlineSetup& setup, std::ostream& log) {
             habits.Update();
             party.Glance();
             referee.Update();
+            audit.Update();
         }
     };
     play_while([&] { return tally.matches < setup.matches; });

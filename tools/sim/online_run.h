@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "harness/party.h"
 
 namespace koz::sim {
@@ -27,6 +29,7 @@ struct OnlineTally {
     int steps = 0;
     int compared = 0;  // Times that a client's table was held against another's.
     double seconds = 0;
+    std::map<QString, int> entries;  // Of each kind of coin entry, over all players.
 
     int Failures() const { return diverged + stalled + coin_errors; }
     OnlineTally& operator+=(const OnlineTally& other);

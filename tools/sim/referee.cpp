@@ -25,6 +25,29 @@ QString TextOf(const XRpcProc& step) {
         .arg(step.Value);
 }
 
+// The lines of one table's text that the other's lacks, numbered from the top.
+QString Differences(const QString& text, const QString& other) {
+    const QStringList lines = text.split('\n');
+    const QStringList others = other.split('\n');
+    QStringList different;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i >= others.size() || lines[i] != others[i]) different << QString("%1: %2").arg(i).arg(lines[i]);
+    }
+    return different.join('\n');
+}
+
+// Whom a client sees in the room, in which seat, and whose connection it sees away.
+QString PlayersSeen(const Room& room) {
+    QStringList seen;
+    for (const RoomPlayer& player : room.players) {
+        seen << QString("%1:%2%3")
+                    .arg(player.number)
+                    .arg(player.properties.value(player_key::kSeat).toInt())
+                    .arg(player.inactive ? " away" : "");
+    }
+    return seen.join(", ");
+}
+
 }  // namespace
 
 Referee::Referee(Party& party, const OnlineSetup& setup, std::ostream& log)
@@ -58,7 +81,7 @@ void Referee::OnSceneLoaded(int player) {
     Watch& watch = watches_[player];
     Trace(player, "opens " + person.Phone.Scene() + " " + person.Session()->CurrentRoom().name);
     if (watch.at_table) OnReturn(player);
-    watch = {.since = Tally.seconds, .at_table = person.Table() != nullptr, .career = watch.career};
+    watch = {.since = Tally.seconds, .at_table = person.Table() != nullptr};
     if (!watch.at_table) return;
 
     StepQueue& queue = person.Session()->Queue;
@@ -83,7 +106,8 @@ void Referee::OnReturn(int player) {
         Fail(Tally.stalled, player, "gave its table up");
     } else if (!watch.chose_to_leave && !was_told) {
         Fail(Tally.stalled, player, "is back in the lobby without a word");
-    } else if (!watch.chose_to_leave && !setup_.faults) {
+    } else if (!watch.chose_to_leave && !setup_.faults &&
+               message != lobby_message::TextOf(lobby_message::TooFewCoins)) {
         Fail(Tally.stalled, player, "was sent away for no fault: " + message);
     }
 }
@@ -92,16 +116,22 @@ void Referee::OnApplied(int player, const XRpcProc& step) {
     const OnlinePlayer& person = party_[player];
     Watch& watch = watches_[player];
     watch.since = Tally.seconds;
-    watch.career.starts += step.ProccesNumber == (setup_.kind.custom ? Step::Countdown : Step::CountdownOver);
     Trace(player, "applies " + TextOf(step));
 
+    if (StepSeen) StepSeen(player, step);
     const TableSnapshot table = SnapshotOf(*person.Table());
-    const auto [first, is_new] = tables_.try_emplace({person.Session()->CustomRoomName, step.Id}, table);
+    if (!table.seats.empty()) watch.last_table = table;
+    const Seen seen{table, PlayersSeen(person.Session()->CurrentRoom())};
+    const auto [first, is_new] = tables_.try_emplace({person.Session()->CustomRoomName, step.Id}, seen);
     ++(is_new ? Tally.steps : Tally.compared);
-    if (table != first->second) {
+    const TableSnapshot& other = first->second.table;
+    // Who is a robot or away depends on when the news of the room's players came, but not on anything else.
+    const bool same_news = seen.players == first->second.players;
+    if (table != other || (same_news && !table.SameMarks(other))) {
         Fail(Tally.diverged, player,
              QString("after %1 holds\n%2\nwhere another held\n%3")
-                 .arg(TextOf(step), table.ToText(), first->second.ToText()));
+                 .arg(TextOf(step), Differences(table.ToText(), other.ToText()),
+                      Differences(other.ToText(), table.ToText())));
     }
 }
 
@@ -128,7 +158,7 @@ void Referee::CountEvents(int player) {
     }
     const bool in_match = session.Table->IsUserReady;
     if (std::exchange(watch.in_match, in_match) && !in_match) {
-        ++watch.career.results;
+        if (ResultSeen) ResultSeen(player, watch.last_table);
         Tally.matches += results_.emplace(session.CustomRoomName, session.Table->CustomMyGameCount).second;
         last_result_ = Tally.seconds;
     }

@@ -20,14 +20,11 @@ public:
     void Fail(int& count, int player, const QString& what);
     void Trace(int player, const QString& what) const;
 
-    // What a player has been through, at all tables together.
-    struct Career {
-        int starts = 0;   // Steps at which a fee falls due.
-        int results = 0;  // Matches seen to their result.
-    };
-    Career CareerOf(int player) const { return watches_.at(player).career; }
-
     OnlineTally Tally;
+    // What the coin audit is told: each step that a client applies, and each match that it sees to its
+    // result with the table as its last step left it.
+    std::function<void(int player, const XRpcProc& step)> StepSeen;
+    std::function<void(int player, const TableSnapshot& last)> ResultSeen;
 
 private:
     // What a client is doing, and how long that may take on a working network.
@@ -43,7 +40,7 @@ private:
         bool rejoining = false;
         bool chose_to_leave = false;
         qsizetype messages_read = 0;  // When it began to leave.
-        Career career{};
+        TableSnapshot last_table{};
     };
 
     void OnSceneLoaded(int player);
@@ -59,8 +56,12 @@ private:
     std::ostream& log_;
     const server::Millis start_;
     std::vector<Watch> watches_;
-    std::map<std::pair<QString, int>, TableSnapshot> tables_;  // By room and step.
-    std::set<std::pair<QString, int>> results_;                // By room and hand.
+    struct Seen {
+        TableSnapshot table;
+        QString players;  // As the client saw the room.
+    };
+    std::map<std::pair<QString, int>, Seen> tables_;  // By room and step.
+    std::set<std::pair<QString, int>> results_;       // By room and hand.
     double last_result_ = 0;
 };
 

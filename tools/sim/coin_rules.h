@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdlib>
+
+#include "session/room_kinds.h"
+
+// What a match costs and pays, written out from the rules of the game as the simulator's own tables, so that
+// the game is held against them rather than against itself.
+namespace koz::sim::coin_rules {
+
+inline constexpr qint64 kRandomPrize = 1600;  // A room without a prize of its own.
+inline constexpr qint64 kRandomFee = 500;
+inline constexpr qint64 kLeastPartnerAward = 200;
+inline constexpr qint64 kHighBidPenalty = 10'000;
+// The cheapest way out of a match is taken from the phone's balance alone: no entry, no stored change.
+inline constexpr qint64 kPhoneOnlyLeave = 500;
+
+inline const QString kAward = "GameWinnerSt";
+inline const QString kFee = "RemoveBegin";
+inline const QString kLeavePenalty = "BigEscape";
+inline const QString kHighBid = "MultiBigThink";
+
+// The place whose share of the prize a final place wins. Rooms that fewer fees pay for move their
+// runners-up one row down; 0 wins nothing.
+enum class AwardColumn { Plain, CustomThreeSeats, CustomPartners };
+inline constexpr std::array<std::array<int, 4>, 3> kPaidAs{{
+    {1, 2, 3, 4},  // every random room, and custom rooms of the auction and of spades
+    {1, 3, 4, 0},  // custom rooms of three seats
+    {1, 3, 3, 4},  // custom rooms of partners
+}};
+inline constexpr std::array<qint64, 5> kShareDivisor{0, 1, 4, 8, 16};  // By the place paid as.
+
+inline qint64 Award(RoomKind kind, int place, qint64 prize) {
+    AwardColumn column = AwardColumn::Plain;
+    if (kind.custom && kind.variant == Variant::ThreeSeats) column = AwardColumn::CustomThreeSeats;
+    if (kind.custom && kind.variant == Variant::Partners) column = AwardColumn::CustomPartners;
+    const int paid_as = place >= 1 && place <= 4 ? kPaidAs[static_cast<int>(column)][place - 1] : 0;
+    const qint64 award = paid_as == 0 ? 0 : prize / kShareDivisor[paid_as];
+    return award == 0 && kind.variant == Variant::Partners ? kLeastPartnerAward : award;
+}
+
+// 31.25 % of the prize.
+inline qint64 CustomFee(qint64 prize) { return prize * 5 / 16; }
+
+// Minus a tenth of the size of the balance.
+inline qint64 PenaltyBase(qint64 balance) { return -std::abs(balance / 10); }
+
+// The prices of leaving a match early, dearest first, that the prompt may name.
+inline std::array<qint64, 4> LeavePenalties(qint64 balance) {
+    const qint64 base = PenaltyBase(balance);
+    return {base - 20'000, base - 10'000, base - 2'000, -kPhoneOnlyLeave};
+}
+
+inline qint64 HighBidPenalty(qint64 balance) { return kHighBidPenalty - PenaltyBase(balance); }
+
+// How the score log writes a room's name.
+inline QString LoggedRoom(QString room) {
+    for (const QChar dropped : {'.', '+', '-', '$', ' '}) room.remove(dropped);
+    return room;
+}
+
+}  // namespace koz::sim::coin_rules
