@@ -37,7 +37,7 @@ TEST(Referee, NoticesWhatItIsThereFor) {
     Referee referee(party, {kRandomAuction, 2}, log);
     CoinAudit audit(party, referee);
     const auto watch = [&](double seconds) {
-        party.RunUntil([&] { return referee.Update(), false; }, seconds);
+        party.RunUntil([&] { return referee.Update(), audit.Update(), false; }, seconds);
     };
     for (OnlinePlayer& player : party.Players()) ASSERT_OK(party.Send(player, kRandomAuction));
     watch(60);

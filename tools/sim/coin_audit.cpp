@@ -18,6 +18,9 @@ constexpr std::array<qint64, 5> kGifts{250, 500, 1000, 2000, 2500};
 // Stakes on both sides of the coin gates: the entry to a room, and the marks of a rich one.
 constexpr std::array<qint64, 5> kStakes{1'000'000, 40'000, 8'000, 150'000, 1'500};
 constexpr qint64 kTooPoor = 500;
+constexpr double kRandomFeeDue = 40;  // After the countdown.
+// A slow phone's wait ends a frame late, and a glance at it may come later still.
+constexpr double kSlowestPhoneFrame = 0.5 + Party::kGlance;
 // Longer than any coin change takes on a working network, the random room's wait included.
 constexpr double kSteady = 60;
 constexpr double kLookEvery = 2;
@@ -66,7 +69,7 @@ CoinAudit::CoinAudit(Party& party, Referee& referee)
         if (!AreGifts(coins - kNewAccount, 1)) Fail(player, QString("starts with %1 coins").arg(coins));
         party.SetCoins(party[player], kStakes[player % kStakes.size()]);
         party[player].Phone.GetEngine().SceneLoaded.Listen(
-            this, [this, player](const QString&) { books_[player].fee_charged = false; });
+            this, [this, player](const QString&) { OnSceneLoaded(player); });
     }
     referee.StepSeen = [this](int player, const XRpcProc& step) { OnStep(player, step); };
     referee.ResultSeen = [this](int player, const TableSnapshot& last) { OnResult(player, last); };
@@ -78,10 +81,31 @@ void CoinAudit::Lend(int player, qint64 coins) {
     referee_.Trace(player, QString("is lent %1 coins").arg(coins));
 }
 
-void CoinAudit::Expect(int player, const QString& proc, qint64 val) {
-    const QString room = LoggedRoom(party_[player].Session()->CustomRoomName);
-    books_[player].expected.push_back({room, proc, val});
-    referee_.Trace(player, "owes " + books_[player].expected.back().ToText());
+void CoinAudit::Expect(int player, const QString& proc, qint64 val, bool certain) {
+    const Entry entry{LoggedRoom(party_[player].Session()->CustomRoomName), proc, val};
+    (certain ? books_[player].expected : books_[player].maybe).push_back(entry);
+    referee_.Trace(player, (certain ? "owes " : "may owe ") + entry.ToText());
+}
+
+// A table left behind takes its charges that are still waiting with it.
+void CoinAudit::OnSceneLoaded(int player) {
+    Book& book = books_[player];
+    if (book.random_fee_due && Now() < *book.random_fee_due) book.random_fee_due.reset();
+    SettleRandomFee(player, true);
+    book.fee_charged = false;
+    book.left_at.reset();
+}
+
+// Whoever leaves a random room before its fee falls due pays nothing; whoever stays pays it.
+void CoinAudit::SettleRandomFee(int player, bool table_gone) {
+    Book& book = books_[player];
+    const MyServer* session = party_[player].Session();
+    if (session && session->Exit.HasLeftRoom && !book.left_at) book.left_at = Now();
+    if (!book.random_fee_due || (!table_gone && Now() < *book.random_fee_due + kSlowestPhoneFrame)) return;
+    const bool stayed = !book.left_at || *book.left_at > *book.random_fee_due + kSlowestPhoneFrame;
+    if (!book.left_at || *book.left_at > *book.random_fee_due - Party::kGlance)
+        Expect(player, kFee, -kRandomFee, stayed);
+    book.random_fee_due.reset();
 }
 
 qint64 CoinAudit::Prize(int player) {
@@ -95,7 +119,7 @@ void CoinAudit::OnStep(int player, const XRpcProc& step) {
     if (step.ProccesNumber == Step::Deal) book.fee_charged = false;
     if (custom && step.ProccesNumber == Step::Countdown && !std::exchange(book.fee_charged, true))
         Expect(player, kFee, -CustomFee(Prize(player)));
-    if (!custom && step.ProccesNumber == Step::CountdownOver) Expect(player, kFee, -kRandomFee);
+    if (!custom && step.ProccesNumber == Step::CountdownOver) book.random_fee_due = Now() + kRandomFeeDue;
 }
 
 void CoinAudit::OnResult(int player, const TableSnapshot& last) {
@@ -110,6 +134,7 @@ void CoinAudit::Update() {
     for (int player = 0; player < std::ssize(books_); ++player) {
         OnlinePlayer& person = party_[player];
         if (!person.Session()) continue;
+        if (person.Table()) SettleRandomFee(player, false);
         ReadAnswers(player);
         ReadMessages(player);
         if (!person.Table() && person.Session()->Rooms.IsConnected() &&
@@ -209,6 +234,9 @@ void CoinAudit::CheckEntries(int player) {
                         std::back_inserter(missing));
     std::set_difference(logged.begin(), logged.end(), expected.begin(), expected.end(),
                         std::back_inserter(extra));
+    for (const Entry& entry : books_[player].maybe) {
+        if (const auto found = std::ranges::find(extra, entry); found != extra.end()) extra.erase(found);
+    }
     for (const Entry& entry : missing) Fail(player, "lacks the entry " + entry.ToText());
     for (const Entry& entry : extra) Fail(player, "has an entry that nothing explains: " + entry.ToText());
     CheckBalance(player, sum);

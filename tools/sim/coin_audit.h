@@ -27,13 +27,17 @@ private:
         bool operator<(const Entry& other) const {
             return std::tie(room, proc, val) < std::tie(other.room, other.proc, other.val);
         }
+        bool operator==(const Entry& other) const { return !(*this < other) && !(other < *this); }
         QString ToText() const;
     };
     struct Book {
         std::vector<Entry> expected;
-        qint64 lent = 0;            // By the simulator, in the database and on the phone.
-        bool fee_charged = false;   // In a custom match, until its next hand ends or the player leaves.
-        int phone_only_leaves = 0;  // Since the phone last agreed with the database.
+        std::vector<Entry> maybe;  // Due or not by a hair: the player left as it fell due.
+        std::optional<double> random_fee_due;
+        std::optional<double> left_at;  // This table, as first seen.
+        qint64 lent = 0;                // By the simulator, in the database and on the phone.
+        bool fee_charged = false;       // In a custom match, until its next hand ends or the player leaves.
+        int phone_only_leaves = 0;      // Since the phone last agreed with the database.
         size_t answers_read = 0;
         bool fine_shown = false;
         qint64 shown = 0;
@@ -46,7 +50,9 @@ private:
     void OnResult(int player, const TableSnapshot& last);
     void ReadAnswers(int player);
     void ReadMessages(int player);
-    void Expect(int player, const QString& proc, qint64 val);
+    void Expect(int player, const QString& proc, qint64 val, bool certain = true);
+    void OnSceneLoaded(int player);
+    void SettleRandomFee(int player, bool table_gone);
     void CompareBalances(int player);
     bool Agree(int player, qint64 shown, qint64 stored);
     void CheckEntries(int player);
