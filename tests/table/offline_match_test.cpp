@@ -59,7 +59,7 @@ TEST_P(Autoplay, NeverStallsOrAsksThePlayerWhoeverWinsTheBidding) {
     ASSERT_OK(AutoplayHands(player, 60));
     EXPECT_EQ(std::ssize(winners), InfoOf(GetParam()).seats);
 }
-// Beside the robot on its right, the local seat's card lies on the table as small as the robots' do.
+// A robot that plays the local seat beside another robot lays its card down small, in every variant.
 TEST_P(Autoplay, PlaysTheLocalSeatsCardSmall) {
     Open(GetParam());
     const auto own_card = [&]() -> Object* {
