@@ -39,10 +39,11 @@ void LeavePrompt::ChangeOffline(const QString& scene) {
     ShowPromtMenu(Action::GoOffline);
 }
 
-void LeavePrompt::CustomOnLeftRoom() {
+void LeavePrompt::CustomOnLeftRoom(std::function<void()> then) {
     Charges& charges = menu_.Server.Coins;
     const bool costs = charges.IfPenaltyExit() || charges.GetPenaltyControlMe() || HighBid() > 0;
     ShowPromtMenu(costs ? Action::LeftRoomWithPenalty : Action::LeftRoom);
+    then_ = std::move(then);
 }
 
 void LeavePrompt::ExitGame() {
@@ -52,6 +53,7 @@ void LeavePrompt::ExitGame() {
 
 void LeavePrompt::ShowPromtMenu(Action action) {
     pending_ = action;
+    then_ = nullptr;
     prompt_.Get("PrompText").SetText(Question());
     prompt_.Show();
 }
@@ -86,6 +88,7 @@ void LeavePrompt::YesPromt() {
 
 void LeavePrompt::NoPromt() {
     prompt_.Hide();
+    then_ = nullptr;
     if (menu_.Lobby) menu_.Lobby->Buttons.ShowForConnection();
 }
 
@@ -100,7 +103,9 @@ void LeavePrompt::GoOffline() {
 void LeavePrompt::HardAutoLeaveRoom() { Leave(kLeaving); }
 
 void LeavePrompt::LeaveIfConnected() {
-    if (menu_.Rooms.IsConnected()) Leave(kLeaving);
+    if (!menu_.Rooms.IsConnected()) return;
+    Leave(kLeaving);
+    Agreed();
 }
 
 void LeavePrompt::LeaveWithPenalty() {
@@ -109,6 +114,7 @@ void LeavePrompt::LeaveWithPenalty() {
     if (penalty.recorded) menu_.Server.Coins.SendPenaltyCustom(penalty.amount, kPenaltyReason);
     menu_.Statics.Coin += penalty.amount;
     Leave("Cezalı Çıkış Yapılıyor");
+    Agreed();
 }
 
 void LeavePrompt::Exit() {
@@ -123,6 +129,10 @@ void LeavePrompt::Leave(const QString& status) {
     prompt_.Hide();
     menu_.Modal.RestartBar(130, 2, status, BarTag::LeftRoom);
     menu_.Server.Exit.LeaveRoom();
+}
+
+void LeavePrompt::Agreed() {
+    if (const std::function<void()> then = std::exchange(then_, nullptr)) then();
 }
 
 int LeavePrompt::HighBid() const {

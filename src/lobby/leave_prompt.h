@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace koz {
 
@@ -23,12 +24,13 @@ public:
     explicit LeavePrompt(MainMenuOnline& menu);
 
     void ChangeOffline(const QString& scene);
-    void CustomOnLeftRoom();
+    // The leave button's question, with the penalty that leaving would cost. `then` runs once the player has
+    // agreed and the table is being left.
+    void CustomOnLeftRoom(std::function<void()> then = {});
     void ExitGame();
 
-    // Both leave the room without a question and without a penalty.
+    // Leaves the room without a question and without a penalty.
     void HardAutoLeaveRoom();
-    void LeaveIfConnected();
 
 private:
     enum class Action { None, GoOffline, LeftRoom, LeftRoomWithPenalty, Exit };
@@ -39,9 +41,11 @@ private:
     void NoPromt();
 
     void GoOffline();
+    void LeaveIfConnected();
     void LeaveWithPenalty();
     void Exit();
     void Leave(const QString& status);
+    void Agreed();
     int HighBid() const;
     LeavePenalty Penalty() const;
 
@@ -49,6 +53,7 @@ private:
     Object& prompt_;
     Action pending_ = Action::None;
     QString offline_scene_;
+    std::function<void()> then_;  // For the pending leave.
 };
 
 }  // namespace koz

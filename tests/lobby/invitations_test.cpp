@@ -1,3 +1,4 @@
+#include "online_table/game_controller_online.h"
 #include "platform/room_client.h"
 #include "session/my_server.h"
 #include "social_fixture.h"
@@ -53,15 +54,51 @@ TEST_F(InvitationTest, ASecondInvitationCanBeAnsweredAndLeadsFromTheRoomListToTh
     EXPECT_EQ(PopUp(elif), "") << "she sits in that room already";
 }
 
-TEST_F(InvitationTest, AcceptingAtAnotherTableLeavesItForFree) {
+TEST_F(InvitationTest, AcceptingAtAnotherTableAsksAsTheLeaveButtonDoes) {
     ASSERT_OK(CreateRoom(elif, Variant::Partners));
     ASSERT_OK(OpenTable());
     const auto coins = elif.Statics().Coin;
     ASSERT_OK(Invite());
     EXPECT_EQ(PopUp(elif), "Ayşe Yılmaz - Davet Gönderdi! | İhale - 1.600 | 3 EL - Koz Kesmeli");
-    ASSERT_OK(elif.Tap("QAcceptFriendButton"));
+    ASSERT_OK(Tap(elif, {"QAcceptFriendButton"}));
+    EXPECT_EQ(elif.Text("PrompText"), "Odadan Ayrılmak İstediğinizden Emin Misiniz?");
+    ASSERT_OK(elif.Tap("PromptYes"));
     ASSERT_TRUE(SitTogether());
     EXPECT_EQ(elif.Statics().Coin, coins);
+}
+
+// Elif's table starts while she reads a friend request, so the invitation behind it comes during the match.
+TEST_F(InvitationTest, AcceptingAtARunningTableCostsTheLeavePenaltyOrIsCalledOff) {
+    ASSERT_OK(OpenTable());
+    for (const QString answer : {"PromptNo", "PromptYes"}) {
+        ASSERT_OK(CreateRoom(elif, Variant::ThreeSeats));
+        ASSERT_OK(GetReady(elif));
+        std::vector<Player*> others{&Arrive(LoginProvider::Guest), &Arrive(LoginProvider::Guest)};
+        for (Player* other : others) ASSERT_OK(JoinFirstRoom(*other, Variant::ThreeSeats));
+        ASSERT_OK(GetReady(*others[0]));
+        if (!ayse.Shown("FriendListBox")) ASSERT_OK(Tap(ayse, {"InviteFriendButton"}));
+        StoreRequest(elif, answer);
+        ASSERT_OK(Invite());
+        ASSERT_OK(GetReady(*others[1]));
+        const auto* table = elif.Component<GameControllerOnline>();
+        ASSERT_TRUE(elif.WaitUntil([&] { return table->IsUserReady && PopUp(elif).contains("Davet"); }, 15));
+        const auto charged = elif.Statics().Coin;
+        ASSERT_OK(Tap(elif, {"QAcceptFriendButton"}));
+        EXPECT_EQ(PlainText(elif.Text("PrompText")), "-500 Ceza puanı uygulanacaktır. Emin misiniz?");
+        ASSERT_OK(Tap(elif, {answer}));
+        elif.Wait(5);
+        EXPECT_EQ(elif.Statics().Coin, charged - (answer == "PromptYes" ? 500 : 0)) << answer.toStdString();
+        if (answer == "PromptYes") {
+            EXPECT_TRUE(SitTogether());
+            continue;
+        }
+        EXPECT_EQ(elif.Scene(), scene::OnlineTable(Variant::ThreeSeats, true)) << "she stays";
+        elif.Back();
+        ASSERT_OK(Tap(elif, {"LeaveRoomButton", "PromptYes"}));
+        ASSERT_TRUE(elif.WaitScene(scene::Lobby));
+        elif.Wait(3);
+        EXPECT_FALSE(GatewayOf(elif).Rooms().InRoom()) << "the invitation is forgotten";
+    }
 }
 
 TEST_F(InvitationTest, AcceptingInAnOfflineGameSignsInAgainAndJoins) {

@@ -81,8 +81,8 @@ void Invitations::Accept(const QString& room_name) {
         menu->SetAllButtonGame(false);
         StartAutoConnectInviteRoom(room_name);
     } else if (menu->Table && rooms.InRoom()) {
-        StartAutoConnectInviteRoom(room_name);
-        menu->Prompt.LeaveIfConnected();
+        // Leaving for another table costs what the leave button says it costs.
+        menu->Prompt.CustomOnLeftRoom([this, room_name] { StartAutoConnectInviteRoom(room_name); });
     }
 }
 
