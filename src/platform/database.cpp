@@ -95,7 +95,8 @@ struct Database::Parts {
         std::shared_ptr<bool> attached;
         std::function<void(const std::optional<Snapshot>& before, const Snapshot& now)> hear;
         std::optional<Snapshot> result{};
-        bool asked = false;  // Its request is under way.
+        bool asked = false;    // Its request is under way.
+        bool refused = false;  // Not under the session that asked; perhaps under the next.
     };
     struct Transaction {
         QString path;
@@ -160,9 +161,20 @@ struct Database::Parts {
     void Attach(int id) {
         Listener& listener = listeners.at(id);
         if (std::exchange(listener.asked, true)) return;
-        link.Request(listener.request, link.Token, [this, id](const QJsonObject&) {
-            if (listeners.contains(id)) listeners.at(id).asked = false;
+        link.Request(listener.request, link.Token, [this, id, token = link.Token](const QJsonObject& answer) {
+            if (!listeners.contains(id)) return;
+            Listener& answered = listeners.at(id);
+            answered.asked = false;
+            answered.refused = answer.contains("error");
+            if (answered.refused && token != link.Token) Attach(id);
         });
+    }
+
+    // The server ends the listeners of a session that ends, and refuses those that it may not have.
+    void AttachRefused() {
+        for (auto& [id, listener] : listeners) {
+            if (std::exchange(listener.refused, false)) Attach(id);
+        }
     }
 
     void Deliver(const QJsonObject& frame) {
@@ -347,7 +359,9 @@ QString Database::NewKey() {
 }
 
 void Database::SetSessionToken(const QString& token) {
-    if (std::exchange(parts_->link.Token, token) != token) parts_->farewells = {};
+    if (std::exchange(parts_->link.Token, token) == token) return;
+    parts_->farewells = {};
+    parts_->AttachRefused();
 }
 
 void Database::Step(double dt) {

@@ -2,8 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace koz::server {
+
+// What a server announces to the others on its database when a session ends, before the digest of its token.
+constexpr std::string_view kSessionEndedNotice = "session ended ";
 
 struct SessionCheck {
     std::string user_id{};  // Empty for a token that is unknown, expired or signed out.

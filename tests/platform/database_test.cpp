@@ -1,4 +1,5 @@
 #include "platform/database_fixture.h"
+#include "server/backend.h"
 #include "support/scratch_database.h"
 
 namespace koz {
@@ -299,6 +300,33 @@ TEST_P(SharedDatabaseTest, RequestsOfRandomShapeAreAllAnswered) {
         }
         ASSERT_EQ(last_answered, id) << QJsonDocument(request).toJson().toStdString();
     }
+}
+
+TEST_P(SharedDatabaseTest, ASignOutEndsTheSessionsListenersOnEveryServer) {
+    LoopbackServer& first = AddServer(Location());
+    Client& ada = AddClient();
+    const LoopbackServer::Session session = first.NewSession("ada");
+    ada.id = session.user_id;
+    ada.db.SetSessionToken(session.token);
+    Heard heard;
+    ada.Coin().OnValue(&ada, Into(heard));
+    Wait(1);
+
+    LoopbackServer& second = server::Sql(Location()).IsPostgres() ? AddServer(Location()) : first;
+    const QJsonObject sign_out{{"token", session.token}};
+    second.GetBackend().Handle({.method = "POST",
+                                .target = "/accounts/sign-out",
+                                .body = QJsonDocument(sign_out).toJson().toStdString()},
+                               [](const server::HttpResponse&) {});
+    second.Drain();
+    Wait(2);
+    second.Write("userlist/" + ada.id + "/coin", 5);
+    Wait(2);
+    EXPECT_THAT(heard, ElementsAre("coin=null"));
+
+    ada.db.SetSessionToken(first.NewSession("ada").token);
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre("coin=null", "coin=5"));
 }
 
 KOZ_ON_EACH_ENGINE(SharedDatabaseTest);

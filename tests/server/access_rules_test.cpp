@@ -126,13 +126,13 @@ TEST_F(AccessRulesTest, AnOwnEntryCannotBeTurnedAgainstAnotherPlayer) {
 }
 
 TEST_F(AccessRulesTest, APlayerCannotGrowAnEntryUntilNobodyCanReadIt) {
-    const std::string filler = '"' + std::string(15'000, 'x') + '"';
+    const std::string filler = "\": \"" + std::string(15'000, 'x') + '"';
     for (const std::string list :
          {"userlist", "devicelistnew", "deletelist", "whoisonline", "findkeytopictrue"}) {
         const std::string entry = '"' + list + "/ada/";
-        EXPECT_TRUE(Writes("ada", entry + "a\": " + filler));
-        EXPECT_TRUE(Writes("ada", entry + "b\": " + filler));
-        EXPECT_FALSE(Writes("ada", entry + "c\": " + filler)) << list;
+        EXPECT_TRUE(Writes("ada", entry + 'a' + filler));
+        EXPECT_TRUE(Writes("ada", entry + 'b' + filler));
+        EXPECT_FALSE(Writes("ada", entry + 'c' + filler)) << list;
         EXPECT_TRUE(Writes("ada", entry + "a\": null"));
     }
 }

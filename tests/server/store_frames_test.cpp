@@ -201,5 +201,39 @@ TEST_F(StoreFrames, AForbiddenListenIsRefusedAndStaysSilent) {
                 testing::ElementsAre(json::object{{"id", 4}}));
 }
 
+TEST_F(StoreFrames, ASignOutEndsTheListenersOfThatSessionOnEveryConnection) {
+    const json::value other_session =
+        Post("/accounts/sign-in",
+             {{"provider", "password"}, {"email", "ada@koz.example"}, {"password", "long enough"}})
+            .at("token");
+    const std::string coin = "userlist/" + user_ + "/coin";
+    const json::object listen{{"op", "listen"}, {"id", 1}, {"listener", 1}, {"path", coin}};
+    Client first = Connect(), second = Connect(), elsewhere = Connect(), late = Connect();
+    Ask(first,
+        {{"op", "on_disconnect"}, {"id", 2}, {"set", {{"whoisonline/" + user_ + "/status", "Offline"}}}});
+    for (Client* client : {&first, &second}) Ask(*client, listen);
+    Exchange(elsewhere, {{"token", other_session}, {"requests", json::array{listen}}});
+    // Checked before the sign-out, carried out after it.
+    late.channel->OnFrame(serialize(json::object{{"token", token_}, {"requests", json::array{listen}}}));
+    for (Client* client : {&first, &second, &elsewhere}) client->peer->frames.clear();
+
+    Post("/accounts/sign-out", {{"token", token_}});
+    EXPECT_EQ(backend->GetStore().Get("whoisonline/" + user_ + "/status"), "Offline");
+    EXPECT_THAT(late.peer->frames, testing::ElementsAre(HasSubstr("permission-denied")));
+    for (Client* client : {&first, &second}) {
+        EXPECT_THAT(client->peer->frames, testing::ElementsAre(R"({"session":"ended"})"));
+        EXPECT_FALSE(client->peer->closed);
+        client->peer->frames.clear();
+    }
+    EXPECT_THAT(elsewhere.peer->frames, testing::IsEmpty()) << "another session of the same player";
+    late.peer->frames.clear();
+
+    backend->GetStore().Set(coin, 9);
+    backend->Tick();
+    executor.Drain();
+    for (Client* client : {&first, &second, &late}) EXPECT_THAT(client->peer->frames, testing::IsEmpty());
+    EXPECT_THAT(elsewhere.peer->frames, testing::ElementsAre(HasSubstr("9")));
+}
+
 }  // namespace
 }  // namespace koz::server

@@ -1,6 +1,7 @@
 #include "server/accounts/account_tables.h"
 
 #include "server/accounts/secrets.h"
+#include "server/session_verifier.h"
 #include "server/sql/sql.h"
 
 namespace koz::server {
@@ -65,8 +66,13 @@ std::optional<std::string> AccountTables::UserOfSession(std::string_view token, 
                            {Sha256(token), now});
 }
 
-void AccountTables::CloseSession(std::string_view token) {
-    sql_.Execute("DELETE FROM sessions WHERE token_digest = ?", {Sha256(token)});
+std::string AccountTables::CloseSession(std::string_view token) {
+    const std::string digest = Sha256(token);
+    sql_.Write([&] {
+        sql_.Execute("DELETE FROM sessions WHERE token_digest = ?", {digest});
+        sql_.Announce(std::string(kSessionEndedNotice) + digest);
+    });
+    return digest;
 }
 
 bool AccountTables::SpendNonce(std::string_view provider, std::string_view nonce, Millis expires_at,

@@ -44,7 +44,8 @@ public:
     // Returns the new session's token.
     std::string OpenSession(std::string_view user_id, Millis now, Millis lifetime);
     std::optional<std::string> UserOfSession(std::string_view token, Millis now) const;
-    void CloseSession(std::string_view token);
+    // Returns the digest of the token, which it also announces to the other servers.
+    std::string CloseSession(std::string_view token);
 
     // False when the nonce has been spent already. It is kept until the token that carries it expires.
     bool SpendNonce(std::string_view provider, std::string_view nonce, Millis expires_at, Millis now);

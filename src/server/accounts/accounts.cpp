@@ -103,12 +103,13 @@ private:
 };
 
 Accounts::Accounts(const Config& config, const Clock& clock, Executors executors, AccountTables& tables,
-                   std::vector<TrustedIssuer> more_issuers)
+                   std::vector<TrustedIssuer> more_issuers, SessionEnded on_session_ended)
     : config_(config),
       clock_(clock),
       executors_(executors),
       tables_(tables),
       id_tokens_(WithConfigured(std::move(more_issuers), config)),
+      on_session_ended_(std::move(on_session_ended)),
       by_address_(clock, config.requests_per_minute),
       by_address_and_email_(clock, kGuessesPerMinute) {}
 
@@ -225,7 +226,8 @@ void Accounts::DescribeSession(const Call& call) {
 
 void Accounts::SignOut(const Call& call) {
     call->On(executors_.database, [this, call] {
-        tables_.CloseSession(call->Text("token"));
+        const std::string digest = tables_.CloseSession(call->Text("token"));
+        if (on_session_ended_) on_session_ended_(digest);
         call->Answer({});
     });
 }

@@ -20,9 +20,12 @@ namespace koz::server {
 // A request hops between the executors: proofs are checked on `hashing`, tables are touched on `database`.
 class Accounts final : public SessionVerifier {
 public:
+    // Hears of each session that is signed out, on the database executor, by the digest of its token.
+    using SessionEnded = std::function<void(const std::string& digest)>;
+
     // Trusts the providers of `config` and `more_issuers`. Throws `std::exception` for an unusable key file.
     Accounts(const Config& config, const Clock& clock, Executors executors, AccountTables& tables,
-             std::vector<TrustedIssuer> more_issuers);
+             std::vector<TrustedIssuer> more_issuers, SessionEnded on_session_ended = {});
 
     // `address` is the sender's. Its new accounts and failed attempts are limited; the sign-ins that succeed
     // are not, as many players may share one address.
@@ -59,6 +62,7 @@ private:
     AccountTables& tables_;
     const IdTokenVerifier id_tokens_;
     std::atomic<int> under_way_ = 0;
+    const SessionEnded on_session_ended_;
     AttemptLimits by_address_;
     AttemptLimits by_address_and_email_;  // Guesses at one account's password.
 };

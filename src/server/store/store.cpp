@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "server/frame.h"
+#include "server/session_verifier.h"
 #include "server/store/access_rules.h"
 #include "server/store/friend_rules.h"
 #include "server/store/refusal.h"
@@ -116,7 +117,13 @@ std::set<std::string> Store::TakeChangedPaths() {
     if (!messages) changed_paths_.insert(StoredPath({}));
     for (const std::string& message : messages.value_or(std::vector<std::string>())) {
         std::istringstream lines(message);
-        for (std::string path; std::getline(lines, path);) changed_paths_.insert(path);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with(kSessionEndedNotice)) {
+                ended_sessions_.push_back(line.substr(kSessionEndedNotice.size()));
+            } else {
+                changed_paths_.insert(std::move(line));
+            }
+        }
     }
     return std::exchange(changed_paths_, {});
 }

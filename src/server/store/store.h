@@ -26,6 +26,8 @@ public:
     void Batch(const std::function<void()>& work);
     // The stored paths written since the last call, by this server or by anyone else.
     std::set<std::string> TakeChangedPaths();
+    // The digests of the tokens whose sessions other servers have ended, as found by `TakeChangedPaths`.
+    std::vector<std::string> TakeEndedSessions() { return std::exchange(ended_sessions_, {}); }
     void DropExpiredReceipts();
 
     // For the operator, whom no rule binds.
@@ -48,6 +50,7 @@ private:
     bool in_batch_ = false;
     std::set<std::string> uncommitted_paths_;
     std::set<std::string> changed_paths_;
+    std::vector<std::string> ended_sessions_;
 };
 
 }  // namespace koz::server

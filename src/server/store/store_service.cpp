@@ -2,6 +2,7 @@
 
 #include <boost/json/serialize.hpp>
 
+#include "server/accounts/secrets.h"
 #include "server/frame.h"
 #include "server/log.h"
 #include "server/store/refusal.h"
@@ -22,6 +23,7 @@ constexpr std::size_t kMaxFarewells = 8;
 constexpr std::size_t kMaxClientBytes = 64;
 constexpr Millis kSweepInterval = 10 * kSecond;
 constexpr Millis kComplaintInterval = 10 * kSecond;
+constexpr Millis kEndedSessionMemory = 60 * kSecond;
 
 const json::array& RequestsOf(const std::optional<json::object>& frame) {
     static const json::array kNone;
@@ -58,6 +60,8 @@ struct StoreService::Connection {
 
     // For the database executor only.
     Actor actor{};
+    std::string token{};    // The last one sent.
+    std::string session{};  // Its digest, while it is a session.
     std::string client{};
     std::map<std::int64_t, StoreListeners::Entry> listeners{};
     json::object farewells{};
@@ -124,7 +128,8 @@ void StoreService::Tick() {
 
 // Every job passes the verifier: that keeps their order, and a session that has ended stops working at once.
 void StoreService::Submit(Job job) {
-    std::string token(job.frame ? TextField(*job.frame, "token").value_or("") : "");
+    job.token = job.frame ? TextField(*job.frame, "token").value_or("") : "";
+    std::string token = job.token;
     sessions_.Verify(std::move(token), [this, job = std::move(job)](SessionCheck session) mutable {
         job.session = std::move(session);
         jobs_.push_back(std::move(job));
@@ -178,7 +183,7 @@ void StoreService::Run(const Job& job) {
     // Requests whose sender is unknown are not refused: the client comes back and sends them again.
     if (job.frame && !job.session.failed) {
         if (const auto client = TextField(*job.frame, "client")) Introduce(job.connection, *client);
-        Identify(connection, job.session.user_id);
+        Identify(connection, job.token, job.session.user_id);
     } else {
         End(connection);
     }
@@ -210,7 +215,18 @@ void StoreService::Introduce(const std::shared_ptr<Connection>& connection, std:
     by_client_[connection->client] = connection;
 }
 
-void StoreService::Identify(Connection& connection, const std::string& user_id) {
+void StoreService::Identify(Connection& connection, const std::string& token, std::string user_id) {
+    if (connection.token != token) {
+        if (const auto found = by_session_.find(connection.session); found != by_session_.end()) {
+            found->second.erase(&connection);
+            if (found->second.empty()) by_session_.erase(found);
+        }
+        connection.token = token;
+        connection.session = user_id.empty() ? "" : Sha256(token);
+        if (!user_id.empty()) by_session_[connection.session].insert(&connection);
+    }
+    // The check may have been made just before the session ended.
+    if (ended_sessions_.contains(connection.session)) user_id.clear();
     if (connection.actor.user_id == user_id) return;
     OweFarewells(connection);
     connection.actor.user_id = user_id;
@@ -280,8 +296,26 @@ void StoreService::WriteOwedFarewells() {
     }
 }
 
+void StoreService::EndSession(const std::string& digest) {
+    ended_sessions_.try_emplace(digest, clock_.Now());
+    auto signed_in = by_session_.extract(digest);
+    if (signed_in.empty()) return;
+    for (Connection* connection : signed_in.mapped()) {
+        OweFarewells(*connection);
+        for (const auto& [id, entry] : std::exchange(connection->listeners, {})) listeners_.Remove(entry);
+        connection->actor = {.address = connection->actor.address};
+        connection->session.clear();
+        connection->peer->Send(json::serialize(json::object{{"session", "ended"}}));
+    }
+    if (!owed_farewells_.empty()) ScheduleBatch();
+}
+
 void StoreService::End(Connection& connection) {
     if (std::exchange(connection.ended, true)) return;
+    if (const auto found = by_session_.find(connection.session); found != by_session_.end()) {
+        found->second.erase(&connection);
+        if (found->second.empty()) by_session_.erase(found);
+    }
     OweFarewells(connection);
     for (const auto& [id, entry] : std::exchange(connection.listeners, {})) listeners_.Remove(entry);
     connection.peer->Close();
@@ -291,6 +325,7 @@ void StoreService::End(Connection& connection) {
 void StoreService::NotifyListeners() {
     try {
         changed_paths_.merge(store_.TakeChangedPaths());
+        for (const std::string& digest : store_.TakeEndedSessions()) EndSession(digest);
         if (!changed_paths_.empty()) sql_.Read([this] { listeners_.Refresh(store_, changed_paths_); });
         changed_paths_.clear();
     } catch (const std::exception& error) {
@@ -304,6 +339,8 @@ void StoreService::Maintain() {
     NotifyListeners();
     if (clock_.Now() < next_sweep_) return;
     next_sweep_ = clock_.Now() + kSweepInterval;
+    std::erase_if(ended_sessions_,
+                  [this](const auto& ended) { return clock_.Now() - ended.second >= kEndedSessionMemory; });
     try {
         store_.DropExpiredReceipts();
     } catch (const SqlError& error) {

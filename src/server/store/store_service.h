@@ -19,6 +19,10 @@ public:
     std::unique_ptr<Channel> Open(std::shared_ptr<Peer> peer);
     void Tick();
 
+    // On the database executor: the session of the token with this digest has ended. Every connection
+    // that last sent it loses its listeners, has its writes on disconnect made and is told.
+    void EndSession(const std::string& digest);
+
 private:
     class Door;
     struct Connection;
@@ -27,6 +31,7 @@ private:
         std::shared_ptr<Connection> connection;
         std::optional<boost::json::object> frame;
         std::size_t weight = 0;
+        std::string token{};
         SessionCheck session{};
     };
     // A write on disconnect.
@@ -43,7 +48,7 @@ private:
     bool NeedsToWrite(const std::vector<Job>& jobs) const;
     void Run(const Job& job);
     void Introduce(const std::shared_ptr<Connection>& connection, std::string_view client);
-    void Identify(Connection& connection, const std::string& user_id);
+    void Identify(Connection& connection, const std::string& token, std::string user_id);
     boost::json::object Answer(Connection& connection, const boost::json::object& request);
     void Listen(Connection& connection, const boost::json::object& request);
     void Unlisten(Connection& connection, const boost::json::object& request);
@@ -69,6 +74,8 @@ private:
     std::vector<Farewell> owed_farewells_;  // Kept until a batch with them has been committed.
     std::size_t farewells_written_ = 0;
     std::unordered_map<std::string, std::shared_ptr<Connection>> by_client_;
+    std::unordered_map<std::string, std::set<Connection*>> by_session_;  // Those signed in, by digest.
+    std::unordered_map<std::string, Millis> ended_sessions_;  // Lately, for the requests checked before.
     StoreListeners listeners_;
     std::set<std::string> changed_paths_;
     Millis next_sweep_ = 0;
