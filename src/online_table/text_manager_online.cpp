@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kLongestSeatName = 12;
 constexpr int kShortestSplitName = 3;
+// A waiting seat shows this text in any number format; a fee counts down from 5000.
 constexpr float kWaitingSeatCoins = 5000;
+const QString kWaitingSeatCoinText = "5.00K";
 
 constexpr std::array<double, kMaxSeats> kFeeRise{40, 45, -45, -45};
 constexpr double kFeeSeconds = 0.7;
@@ -68,7 +70,8 @@ void TextManagerOnline::ClearTextOnline(const std::vector<int>& free_users) {
     for (const int user : free_users) {
         const int position = order_.PositionOfUser(user);
         seats_.at(position).name->SetText("Bekleniyor");
-        ShowCoins(position, kWaitingSeatCoins);
+        extras_[position].coins = kWaitingSeatCoins;
+        ClearCoinText(position, kWaitingSeatCoinText);
         photos_.LoadPhotoRobot(position);
     }
     for (const SeatObjects& seat : seats_) seat.line->SetText({});

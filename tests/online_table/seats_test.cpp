@@ -27,7 +27,7 @@ TEST_F(Seats, ShowEachPlayerFromTheViewersSide) {
     EXPECT_EQ(guest.Text("User1T"), SessionOf(guest).Me().nickname);
     EXPECT_EQ(guest.Text("CoinText1"), AbbreviateNumber(static_cast<float>(guest.Statics().Coin)));
     EXPECT_EQ(guest.Text("User2T"), "Bekleniyor");
-    EXPECT_EQ(guest.Text("CoinText2"), AbbreviateNumber(5000));
+    EXPECT_EQ(guest.Text("CoinText2"), "5.00K");
     EXPECT_EQ(guest.Text("User3T"), ayse.Text("User1T"));
     EXPECT_EQ(guest.Text("User4T"), elif.Text("User1T"));
     for (const auto& [number, seated] : {std::pair{"1", false}, {"2", false}, {"3", true}, {"4", true}}) {
