@@ -18,6 +18,8 @@ constexpr double kCustomLocalWait = 1;
 
 }  // namespace
 
+Charges::Charges(MyServer& server) : server_(server), statics_(server.Statics) {}
+
 void Charges::SetUserCoinDown(std::int64_t change) {
     server_.Statics.Coin += change;
     server_.Rooms.SetPlayerProperties({{player_key::kCoin, static_cast<float>(server_.Statics.Coin)}});
@@ -42,8 +44,17 @@ void Charges::ChargeCustomEntry() {
     if (std::exchange(IsRemovedBegin, true)) return server_.Report("ikikere basladi", "ismultiplestart");
     const int fee = GetMyEntryScore(server_.Table->MaxRoomAward);
     RemoveCoin(CoinsOf(-fee, kEntryReason), 0);
-    server_.StartRoutine(PenaltyBegin(kCustomLocalWait, -fee));
+    server_.StartRoutine(TakeCustomEntry(-fee));
 }
+
+// The user record has the fee at once, so the phone takes it even from a player who leaves within the wait.
+Routine Charges::TakeCustomEntry(int amount) {
+    owed_ += amount;
+    co_await PenaltyBegin(kCustomLocalWait, amount);
+    owed_ -= amount;
+}
+
+void Charges::SettleOwed() { statics_.Coin += std::exchange(owed_, 0); }
 
 MatchCoins Charges::CoinsOf(std::int64_t amount, const QString& reason) const {
     return {amount, server_.CustomRoomName, server_.Table->CustomMyGameCount, reason};

@@ -9,11 +9,15 @@
 namespace koz {
 
 class MyServer;
+struct MyStatic;
 
 // Entry fees and penalties. Each goes to the user record and, separately, to the local balance.
 class Charges {
 public:
-    explicit Charges(MyServer& server) : server_(server) {}
+    explicit Charges(MyServer& server);
+    Charges(const Charges&) = delete;
+    Charges& operator=(const Charges&) = delete;
+    ~Charges() { SettleOwed(); }
 
     // Adds to the local balance and shows it to the room.
     void SetUserCoinDown(std::int64_t change);
@@ -22,6 +26,8 @@ public:
 
     void ChargeRandomEntry();
     void ChargeCustomEntry();
+    // What the user record has taken and the phone not yet, because the table stops before it could.
+    void SettleOwed();
 
     // Whether leaving now costs a penalty.
     bool IfPenaltyExit() const;
@@ -37,8 +43,11 @@ private:
     void RemoveCoin(const MatchCoins& coins, double wait_seconds);
     Routine TakeRandomEntry(MatchCoins coins);
     Routine PenaltyBegin(double wait_seconds, int amount);
+    Routine TakeCustomEntry(int amount);
 
     MyServer& server_;
+    MyStatic& statics_;
+    std::int64_t owed_ = 0;
 };
 
 }  // namespace koz

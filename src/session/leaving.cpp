@@ -34,6 +34,7 @@ void Leaving::StopTable() {
     HasLeftRoom = true;
     server_.Rejoin.TryReConnection = false;
     server_.StopAllRoutines();
+    server_.Coins.SettleOwed();
     if (server_.Table) server_.Table->StopPlaying();
     if (server_.Clock) server_.Clock->StopClock();
 }

@@ -25,6 +25,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, FaultyMatches,
                                          OnlineSetup{{Variant::Partners, true}, 4, 6, 2, true}),
                          [](const auto& test) { return test.param.kind.Scene().toStdString(); });
 
+// In the second match a player leaves within the second between the user record's fee and the phone's.
+INSTANTIATE_TEST_SUITE_P(CustomFeeOnLeaving, FaultyMatches,
+                         testing::Values(OnlineSetup{{Variant::ThreeSeats, true}, 4, 303, 3, true}));
+
 // In the seventh match two players sit down at once, and the later one finds no seat at first.
 INSTANTIATE_TEST_SUITE_P(SeatRace, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 52, 10, true}));

@@ -70,6 +70,22 @@ TEST(Charges, ACustomRoomStartsWithEverySeatReadyAndChargesOnce) {
     EXPECT_TRUE(party.GetWorld().Server().Read("errorlist/ismultiplestart").isObject());
 }
 
+// The user record takes a custom room's fee at once and the phone a second later, so who leaves within that
+// second has paid on both as well.
+TEST(Charges, WhoLeavesACustomRoomAsItStartsPaysItsFeeOnThePhoneToo) {
+    Party party;
+    ASSERT_OK(party.Seat(kCustomThreeSeats, 3));
+    OnlinePlayer& player = party[0];
+    const qint64 start = party.StoredCoins(player);
+    ASSERT_OK(party.RunUntil([&] { return party.StoredCoins(player) < start; }));
+    ASSERT_EQ(player.Phone.Statics().Coin, start);
+    player.Session()->Exit.LeaveRoom();
+    ASSERT_OK(party.RunUntil([&] { return player.RestsInLobby(); }));
+    party.Run(5);
+    EXPECT_LT(party.StoredCoins(player), start);
+    EXPECT_EQ(player.Phone.Statics().Coin, party.StoredCoins(player));
+}
+
 // An award of 2,600 asks for 812.5, which the form once rounded up while the table charged 812.
 TEST(Charges, ACustomRoomTakesTheFeeThatTheFormAndTheListShow) {
     Party party;
