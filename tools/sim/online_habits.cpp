@@ -10,6 +10,7 @@ namespace {
 // Two who set out at the same moment would each open a room of their own.
 constexpr double kQueueSeconds = 4;
 constexpr double kLongestThought = 2;
+constexpr double kLongestTurn = 20;
 constexpr double kTiresOfRobotsEvery = 60;
 
 // Mean seconds between two mishaps of one player.
@@ -35,8 +36,13 @@ T Pick(QRandomGenerator& random, const std::array<T, N>& choices) {
 
 }  // namespace
 
-Habits::Habits(Party& party, const OnlineSetup& setup, const Referee& referee)
-    : party_(party), setup_(setup), referee_(referee), random_(setup.seed), people_(setup.players) {}
+Habits::Habits(Party& party, const OnlineSetup& setup, const Referee& referee, RejoinWitness& witness)
+    : party_(party),
+      setup_(setup),
+      referee_(referee),
+      witness_(witness),
+      random_(setup.seed),
+      people_(setup.players) {}
 
 void Habits::GoHome() {
     going_home_ = true;
@@ -117,7 +123,10 @@ void Habits::BeginTurn(int player) {
     if (party_[player].Session()->Clock->NowProccess == Step::Trump) hands.Trump = Pick(random_, kSuits);
     people_[player].thinks_until = Now() + (Chance(0.5) ? 0 : Between(0, kLongestThought));
     people_[player].taps_with_left.reset();
-    if (setup_.faults && Chance(kRaceTheClock)) people_[player].taps_with_left = Between(0.2, 0.7);
+    if (setup_.faults && Chance(kRaceTheClock)) {
+        people_[player].taps_with_left = Between(0.2, 0.7);
+        witness_.OnMishap(player, Now() + kLongestTurn);
+    }
 }
 
 void Habits::Misbehave(int player) {
@@ -133,6 +142,7 @@ void Habits::Misbehave(int player) {
     if (Every(kIdleEvery / restlessness)) {
         habits.idle_until = Now() + Between(10, 60);
         referee_.Trace(player, "idles");
+        witness_.OnMishap(player, habits.idle_until);
     }
     if (Every(kLeaveEvery / restlessness)) person.WantsOut = true;
     const bool holds_back =
@@ -156,6 +166,7 @@ void Habits::UpsetNetwork(int player, bool phase_began) {
     const CutKind kind = Pick(random_, kCutKinds);
     referee_.Trace(player, QString("is cut off for %1 s (kind %2)").arg(seconds).arg(static_cast<int>(kind)));
     network.Cut(seconds, kind);
+    witness_.OnCut(player, seconds);
 }
 
 }  // namespace koz::sim

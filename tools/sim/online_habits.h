@@ -2,7 +2,7 @@
 
 #include <QRandomGenerator>
 
-#include "sim/referee.h"
+#include "sim/rejoin_witness.h"
 
 namespace koz::sim {
 
@@ -10,7 +10,7 @@ namespace koz::sim {
 // faults, everything that goes wrong with them, their phones and their networks.
 class Habits {
 public:
-    Habits(Party& party, const OnlineSetup& setup, const Referee& referee);
+    Habits(Party& party, const OnlineSetup& setup, const Referee& referee, RejoinWitness& witness);
 
     // Before each glance.
     void Update();
@@ -44,6 +44,7 @@ private:
     Party& party_;
     const OnlineSetup setup_;
     const Referee& referee_;
+    RejoinWitness& witness_;
     QRandomGenerator random_;
     std::vector<Person> people_;
     double last_departure_ = 0;

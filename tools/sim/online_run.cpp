@@ -29,8 +29,9 @@ OnlineTally PlayOnline(const OnlineSetup& setup, std::ostream& log) {
     for (int i = 0; i < setup.players; ++i) party.Arrive();
     Referee referee(party, setup, log);
     CoinAudit audit(party, referee);
-    const ForcedMovesWitness witness(party, referee);
-    Habits habits(party, setup, referee);
+    const ForcedMovesWitness forced_moves(party, referee);
+    RejoinWitness rejoins(party, referee);
+    Habits habits(party, setup, referee, rejoins);
 
     const OnlineTally& tally = referee.Tally;
     const auto play_while = [&](const auto& goes_on) {
@@ -39,6 +40,7 @@ OnlineTally PlayOnline(const OnlineSetup& setup, std::ostream& log) {
             party.Glance();
             referee.Update();
             audit.Update();
+            rejoins.Update();
         }
     };
     play_while([&] { return tally.matches < setup.matches; });

@@ -101,14 +101,14 @@ void Referee::OnReturn(int player) {
     const Watch& watch = watches_[player];
     const QString message = person.Session()->Modal->IsActive() ? person.Phone.Text("StatusText") : QString();
     Trace(player, "reads: " + message);
-    const bool was_told = !message.isEmpty() || person.Messages.size() > watch.messages_read;
+    const bool read_one = person.Messages.size() > watch.messages_read;
+    const QString told = message.isEmpty() && read_one ? person.Messages.back() : message;
     if (message == lobby_message::TextOf(lobby_message::TableBroken)) {
         Fail(Tally.stalled, player, "gave its table up");
-    } else if (!watch.chose_to_leave && !was_told) {
+    } else if (!watch.chose_to_leave && told.isEmpty()) {
         Fail(Tally.stalled, player, "is back in the lobby without a word");
-    } else if (!watch.chose_to_leave && !setup_.faults &&
-               message != lobby_message::TextOf(lobby_message::TooFewCoins)) {
-        Fail(Tally.stalled, player, "was sent away for no fault: " + message);
+    } else if (!watch.chose_to_leave && ExplainReturn) {
+        if (const QString why = ExplainReturn(player, told); !why.isEmpty()) Fail(Tally.stalled, player, why);
     }
 }
 

@@ -25,6 +25,8 @@ public:
     // result with the table as its last step left it.
     std::function<void(int player, const XRpcProc& step)> StepSeen;
     std::function<void(int player, const TableSnapshot& last)> ResultSeen;
+    // What a return to the lobby with this message lacks for an explanation; empty when it has one.
+    std::function<QString(int player, const QString& message)> ExplainReturn;
 
 private:
     // What a client is doing, and how long that may take on a working network.
