@@ -5,6 +5,7 @@ namespace {
 
 constexpr std::string_view kRoomsPath = "/rooms";
 constexpr std::string_view kStorePath = "/db";
+constexpr std::int64_t kBytesPerKb = 1024;
 
 }  // namespace
 
@@ -24,8 +25,10 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
       store_(sql_, clock,
              [this](const std::string& user_id, const std::string& facebook_id) {
                  return account_tables_.IsLinked(user_id, provider::kFacebook, facebook_id);
-             }),
-      store_service_(sql_, store_, accounts_, config_.administrator, clock, executors.database) {}
+             },
+             {.account_bytes = std::int64_t{config_.account_kb} * kBytesPerKb,
+              .address_bytes = std::int64_t{config_.address_reports_kb} * kBytesPerKb}),
+      store_service_(sql_, store_, accounts_, config_, clock, executors.database) {}
 
 Backend::~Backend() = default;
 

@@ -8,6 +8,12 @@ namespace koz::server {
 
 namespace options = boost::program_options;
 
+namespace {
+
+constexpr int kLargestWriteKb = 16;
+
+}  // namespace
+
 Config ReadConfig(std::istream& file) {
     Config config;
     options::options_description keys;
@@ -57,6 +63,9 @@ Config ReadConfig(std::istream& file) {
     limit("limits.requests_per_minute", config.requests_per_minute);
     limit("limits.backlog_kb", config.backlog_kb);
     limit("limits.silence_seconds", config.silence_seconds);
+    limit("limits.account_kb", config.account_kb);
+    limit("limits.address_reports_kb", config.address_reports_kb);
+    limit("limits.written_kb_per_minute", config.written_kb_per_minute);
 
     options::variables_map values;
     options::store(options::parse_config_file(file, keys), values);
@@ -69,6 +78,10 @@ Config ReadConfig(std::istream& file) {
             provider.keys.empty() != provider.audience.empty()) {
             throw std::runtime_error(name + " needs issuer, audience and keys together");
         }
+    }
+    if (config.written_kb_per_minute < kLargestWriteKb) {
+        throw std::runtime_error("limits.written_kb_per_minute must allow the largest write, " +
+                                 std::to_string(kLargestWriteKb) + " KB");
     }
     if (config.minimum_version > 0 && config.update_link.empty()) {
         throw std::runtime_error("web.minimum_version needs web.update_link");

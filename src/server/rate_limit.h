@@ -11,17 +11,18 @@ class RateLimit {
 public:
     RateLimit(double per_second, double burst) : per_second_(per_second), burst_(burst), tokens_(burst) {}
 
-    bool Allow(Millis now) {
-        if (!HasRoom(now)) return false;
-        --tokens_;
+    // `amount` uses at once, such as bytes.
+    bool Allow(Millis now, double amount = 1) {
+        if (!HasRoom(now, amount)) return false;
+        tokens_ -= amount;
         return true;
     }
 
     // Whether a use would be allowed now.
-    bool HasRoom(Millis now) {
+    bool HasRoom(Millis now, double amount = 1) {
         tokens_ = std::min(burst_, tokens_ + per_second_ * static_cast<double>(now - refilled_at_) / kSecond);
         refilled_at_ = now;
-        return tokens_ >= 1;
+        return tokens_ >= amount;
     }
 
     // Counts a use that has happened anyway.

@@ -33,6 +33,7 @@ TEST(ServerCommandLine, EachFailureToStartIsOneClearLine) {
         {{"--config", "/nowhere"}, 2, "cannot read /nowhere"},
         {{"--config", file("unknown", "colour = green")}, 2, "colour"},
         {{"--config", file("zero", "limits.rooms = 0")}, 2, "limits.rooms"},
+        {{"--config", file("slow", "limits.written_kb_per_minute = 8")}, 2, "the largest write"},
         {{"--config", file("broken", "database postgresql://koz:hunter2@host")}, 2, "key = value"},
         {{"--listen", "127.0.0.1:" + std::to_string(running.Port())}, 1, "already in use"},
         {with_free_port("--config", file("tls", "tls.certificate = /nowhere\ntls.key = /nowhere")), 1,

@@ -201,6 +201,26 @@ TEST_F(StoreFrames, AForbiddenListenIsRefusedAndStaysSilent) {
                 testing::ElementsAre(json::object{{"id", 4}}));
 }
 
+TEST_F(StoreFrames, AConnectionWritesOnlySoFast) {
+    config.written_kb_per_minute = 16;
+    Start();
+    SetUp();
+    Client client = Connect(), other = Connect();
+    const auto write = [&](Client& to, int entry) -> std::string {
+        const json::object values{
+            {"userscorelog/" + user_ + "/" + std::to_string(entry), json::string(7000, 'x')}};
+        const auto answers = Ask(to, {{"op", "write"}, {"id", entry}, {"set", values}});
+        return answers.at(0).contains("error") ? answers.at(0).at("error").as_string().c_str() : "ok";
+    };
+    EXPECT_EQ(write(client, 1), "ok");
+    EXPECT_EQ(write(client, 2), "ok");
+    EXPECT_EQ(write(client, 3), "quota");
+    EXPECT_EQ(write(other, 4), "ok") << "another connection";
+    clock.Advance(30 * kSecond);
+    EXPECT_EQ(write(client, 5), "ok");
+    EXPECT_EQ(write(client, 6), "quota");
+}
+
 TEST_F(StoreFrames, ASignOutEndsTheListenersOfThatSessionOnEveryConnection) {
     const json::value other_session =
         Post("/accounts/sign-in",

@@ -14,6 +14,7 @@ struct Refusal : std::runtime_error {
     static constexpr auto kTooLarge = "too-large";
     static constexpr auto kConflict = "conflict";
     static constexpr auto kUnavailable = "unavailable";
+    static constexpr auto kQuota = "quota";
 
     Refusal(const char* code, const std::string& message, boost::json::value found = nullptr)
         : std::runtime_error(message), code(code), found(std::move(found)) {}

@@ -9,6 +9,7 @@
 #include "server/session_verifier.h"
 #include "server/store/access_rules.h"
 #include "server/store/friend_rules.h"
+#include "server/store/ownership.h"
 #include "server/store/refusal.h"
 
 namespace koz::server {
@@ -43,8 +44,14 @@ bool IsSame(const json::value& first, const json::value& second) {
 
 }  // namespace
 
-Store::Store(Sql& sql, const Clock& clock, FacebookLinkCheck is_linked)
-    : sql_(sql), clock_(clock), is_linked_(std::move(is_linked)), tree_(sql), receipts_(sql) {
+Store::Store(Sql& sql, const Clock& clock, FacebookLinkCheck is_linked, StoreLimits limits)
+    : sql_(sql),
+      clock_(clock),
+      is_linked_(std::move(is_linked)),
+      limits_(limits),
+      tree_(sql),
+      receipts_(sql),
+      usage_(sql) {
     sql.Setup([this] {
         if (tree_.IsEmpty()) tree_.Set({"config"}, json::parse(kSeed));
     });
@@ -99,10 +106,13 @@ void Store::Batch(const std::function<void()>& work) {
     in_batch_ = true;
     try {
         sql_.Write([&] {
+            usage_.Forget();
             work();
+            usage_.Commit();
             Announce();
         });
     } catch (...) {
+        usage_.Forget();
         in_batch_ = false;
         // A commit whose answer was lost may have happened.
         changed_paths_.merge(uncommitted_paths_);
@@ -174,11 +184,26 @@ void Store::RequireReadable(const Actor& actor, const Path& path) {
 
 void Store::Apply(const Actor& actor, const Changes& changes, Millis now) {
     const Changes unread_counts = UnreadCountsAfter(AccessFor(actor, changes, now));
+    Usage::Deltas deltas;
+    for (const Changes* group : {&changes, &unread_counts}) usage_.Count(tree_, *group, actor, deltas);
+    if (!actor.is_administrator) RequireRoom(deltas);
     for (const Changes* group : {&changes, &unread_counts}) {
         for (const auto& [path, value] : *group) {
             tree_.Set(path, value);
             uncommitted_paths_.insert(StoredPath(path));
         }
+    }
+    usage_.Record(changes, actor);
+    usage_.Add(deltas);
+}
+
+void Store::RequireRoom(const Usage::Deltas& deltas) {
+    for (const auto& [owner, bytes] : deltas) {
+        const bool is_address = IsAddress(owner);
+        const std::int64_t limit = is_address ? limits_.address_bytes : limits_.account_bytes;
+        if (bytes <= 0 || usage_.Stored(owner) + bytes <= limit) continue;
+        throw Refusal(Refusal::kQuota, is_address ? "this address has sent too many error reports"
+                                                  : "the account stores too much");
     }
 }
 

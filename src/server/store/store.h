@@ -3,8 +3,15 @@
 #include "server/store/access.h"
 #include "server/store/query.h"
 #include "server/store/receipts.h"
+#include "server/store/usage.h"
 
 namespace koz::server {
+
+// How much players may keep. The administrator's writes count, but are never refused.
+struct StoreLimits {
+    std::int64_t account_bytes = std::int64_t{256} << 20;  // Over all that one account owns.
+    std::int64_t address_bytes = std::int64_t{16} << 20;   // The error reports from one address, signed out.
+};
 
 // The JSON database with its access rules. It blocks on SQL and knows no connection.
 // A request that is not carried out throws `Refusal`.
@@ -12,7 +19,8 @@ class Store {
 public:
     // Creates the tables and seeds a new database.
     Store(
-        Sql& sql, const Clock& clock, FacebookLinkCheck is_linked = [](auto&, auto&) { return false; });
+        Sql& sql, const Clock& clock, FacebookLinkCheck is_linked = [](auto&, auto&) { return false; },
+        StoreLimits limits = {});
 
     boost::json::object Read(const Actor& actor, const Query& query, std::size_t page_bytes);
     // Carries out a write request. One with a single expected and written node gives the value committed.
@@ -39,13 +47,16 @@ private:
     Changes Permitted(const Actor& actor, const boost::json::object& values, Millis now);
     void RequireValues(const Actor& actor, const boost::json::object& expected, Millis now);
     void Apply(const Actor& actor, const Changes& changes, Millis now);
+    void RequireRoom(const Usage::Deltas& deltas);
     void Announce();
 
     Sql& sql_;
     const Clock& clock_;
     FacebookLinkCheck is_linked_;
+    const StoreLimits limits_;
     Tree tree_;
     Receipts receipts_;
+    Usage usage_;
     ReportAllowance reports_;
     bool in_batch_ = false;
     std::set<std::string> uncommitted_paths_;

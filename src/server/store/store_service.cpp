@@ -5,6 +5,7 @@
 #include "server/accounts/secrets.h"
 #include "server/frame.h"
 #include "server/log.h"
+#include "server/rate_limit.h"
 #include "server/store/refusal.h"
 
 namespace koz::server {
@@ -24,6 +25,7 @@ constexpr std::size_t kMaxClientBytes = 64;
 constexpr Millis kSweepInterval = 10 * kSecond;
 constexpr Millis kComplaintInterval = 10 * kSecond;
 constexpr Millis kEndedSessionMemory = 60 * kSecond;
+constexpr double kSecondsPerMinute = 60;
 
 const json::array& RequestsOf(const std::optional<json::object>& frame) {
     static const json::array kNone;
@@ -65,6 +67,7 @@ struct StoreService::Connection {
     std::string client{};
     std::map<std::int64_t, StoreListeners::Entry> listeners{};
     json::object farewells{};
+    RateLimit written;  // Bytes.
     bool ended = false;
 };
 
@@ -72,7 +75,11 @@ struct StoreService::Connection {
 class StoreService::Door final : public Channel {
 public:
     Door(StoreService& service, std::shared_ptr<Peer> peer)
-        : service_(service), connection_(new Connection{std::move(peer)}) {
+        : service_(service),
+          connection_(
+              new Connection{.peer = std::move(peer),
+                             .written = RateLimit(service.written_bytes_per_minute_ / kSecondsPerMinute,
+                                                  service.written_bytes_per_minute_)}) {
         connection_->actor.address = connection_->peer->Address();
     }
 
@@ -109,12 +116,13 @@ private:
     bool refused_ = false;
 };
 
-StoreService::StoreService(Sql& sql, Store& store, SessionVerifier& sessions, std::string administrator,
+StoreService::StoreService(Sql& sql, Store& store, SessionVerifier& sessions, const Config& config,
                            const Clock& clock, Executor& database)
     : sql_(sql),
       store_(store),
       sessions_(sessions),
-      administrator_(std::move(administrator)),
+      administrator_(config.administrator),
+      written_bytes_per_minute_(config.written_kb_per_minute * 1024.0),
       clock_(clock),
       database_(database) {}
 
@@ -240,7 +248,10 @@ void StoreService::Identify(Connection& connection, const std::string& token, st
 json::object StoreService::Answer(Connection& connection, const json::object& request) {
     const auto operation = ReadingFields([&] { return OptionalText(request, "op"); });
     if (operation == "read") return store_.Read(connection.actor, Query::Parse(request), kPageBytes);
-    if (operation == "write") return {{"value", store_.Write(connection.actor, request)}};
+    if (operation == "write") {
+        RequireWritingRoom(connection, request);
+        return {{"value", store_.Write(connection.actor, request)}};
+    }
     if (operation == "listen") {
         Listen(connection, request);
     } else if (operation == "unlisten") {
@@ -251,6 +262,16 @@ json::object StoreService::Answer(Connection& connection, const json::object& re
         throw Refusal(Refusal::kInvalid, "unknown operation");
     }
     return {};
+}
+
+// A player may write what play needs and much more, but not fill the disk in an afternoon.
+void StoreService::RequireWritingRoom(Connection& connection, const json::object& request) {
+    if (connection.actor.is_administrator) return;
+    const json::object* values = ReadingFields([&] { return OptionalObject(request, "set"); });
+    const double bytes = values ? static_cast<double>(json::serialize(*values).size()) : 0;
+    if (!connection.written.Allow(clock_.Now(), bytes)) {
+        throw Refusal(Refusal::kQuota, "the connection writes too much; wait a minute");
+    }
 }
 
 void StoreService::Listen(Connection& connection, const json::object& request) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "server/config.h"
 #include "server/executor.h"
 #include "server/session_verifier.h"
 #include "server/store/store_listeners.h"
@@ -12,8 +13,9 @@ namespace koz::server {
 // committed together; answers leave only after the commit.
 class StoreService {
 public:
-    StoreService(Sql& sql, Store& store, SessionVerifier& sessions, std::string administrator,
-                 const Clock& clock, Executor& database);
+    // Takes the administrator and the rate of writing from `config`.
+    StoreService(Sql& sql, Store& store, SessionVerifier& sessions, const Config& config, const Clock& clock,
+                 Executor& database);
 
     // Both on the network executor.
     std::unique_ptr<Channel> Open(std::shared_ptr<Peer> peer);
@@ -50,6 +52,7 @@ private:
     void Introduce(const std::shared_ptr<Connection>& connection, std::string_view client);
     void Identify(Connection& connection, const std::string& token, std::string user_id);
     boost::json::object Answer(Connection& connection, const boost::json::object& request);
+    void RequireWritingRoom(Connection& connection, const boost::json::object& request);
     void Listen(Connection& connection, const boost::json::object& request);
     void Unlisten(Connection& connection, const boost::json::object& request);
     void PromiseFarewell(Connection& connection, const boost::json::object& request);
@@ -64,6 +67,7 @@ private:
     Store& store_;
     SessionVerifier& sessions_;
     const std::string administrator_;
+    const double written_bytes_per_minute_;
     const Clock& clock_;
     Executor& database_;
     std::atomic<bool> maintenance_posted_ = false;

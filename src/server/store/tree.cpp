@@ -115,6 +115,18 @@ void Tree::Insert(Path& path, const json::value& value) {
     }
 }
 
+void Tree::VisitLeaves(const Path& path,
+                       const std::function<void(const Path& leaf, std::size_t bytes)>& visit) {
+    Lock(path);
+    const std::string stored = StoredPath(path);
+    Scan("path", stored, {}, [&](std::string_view tail, const std::string& value) {
+        Path leaf = path;
+        for (std::string& key : KeysOf(tail)) leaf.push_back(std::move(key));
+        visit(leaf, stored.size() + tail.size() + value.size());
+        return true;
+    });
+}
+
 void Tree::VisitByKey(const Path& list, const Span& span, const Visitor& visit) {
     Lock(list);
     Child child;

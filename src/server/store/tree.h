@@ -46,6 +46,8 @@ public:
     void Set(const Path& path, const boost::json::value& value);
 
     void VisitByKey(const Path& list, const Span& span, const Visitor& visit);
+    // Each stored value at or below `path`, with the bytes that its row takes.
+    void VisitLeaves(const Path& path, const std::function<void(const Path& leaf, std::size_t bytes)>& visit);
     static bool HasIndex(const Path& list, std::string_view field);
     // Only for an indexed field, and without the children that lack it.
     void VisitByField(const Path& list, const std::string& field, const Span& span, const Visitor& visit);
