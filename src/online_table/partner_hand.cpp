@@ -58,7 +58,7 @@ void PartnerHand::KeepTrickInPlace(int seat) {
         if (place >= 0) {
             const bool fan = spots.ThrowMode == CardProperties::Mode::Fan;
             object.KillTweens();
-            object.SetScale(owner == seat ? 1 : kSmallCardScale);
+            object.SetScale((owner == seat ? 1 : kSmallCardScale) * spots.TrickScale());
             object.SetWorldAngle(spots.zRot.at(place));
             object.SetWorldPosition(spots.zPos.at(fan ? place : table_.Seats.PositionOf(owner)));
         } else if (owner == seat) {

@@ -1,5 +1,7 @@
 #include "table/card_properties.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "table/options.h"
 
@@ -9,14 +11,41 @@ namespace {
 using Spots = CardProperties::Spots;
 using Angles = CardProperties::Angles;
 
-constexpr Spots kFourSeatSpots{{{0, 1}, {0.9, 2}, {0, 3}, {-0.9, 2}}};
-constexpr Spots kThreeSeatSpots{{{0, 1}, {1, 2}, {-1, 2}, {0, 3}}};
-constexpr Spots kOpenRightSpots{{{-0.3, 1}, {0.5, 2}, {-0.3, 3}, {-1.1, 2}}};
-constexpr Spots kOpenLeftSpots{{{0.3, 1}, {1.1, 2}, {0.3, 3}, {-0.5, 2}}};
-constexpr Spots kOpenTopSpots{{{0, 0.5}, {0.7, 1}, {0, 1.5}, {-0.7, 1}}};
+// The cards of a trick turn about its middle, each up and to the right of the one before it or far to its
+// side, so that whatever their order none covers the index at another's top left. In card sizes: bottom,
+// right, top, left. The flatter one is wider.
+constexpr Spots kPinwheel{{{0.55, -1.1}, {1.02, 0}, {-0.55, 1.1}, {-1.02, 0}}};
+constexpr Spots kFlatPinwheel{{{0.78, -0.9}, {1.23, 0}, {-0.78, 0.9}, {-1.23, 0}}};
+
+constexpr Spots Pinwheel(const Spots& shape, QPointF middle, double card_scale) {
+    Spots spots{};
+    for (size_t position = 0; position < spots.size(); ++position)
+        spots.at(position) = middle + shape.at(position) * card_scale;
+    return spots;
+}
+
+// At three seats the left one is the third.
+constexpr Spots ForThreeSeats(const Spots& spots) { return {spots[0], spots[1], spots[3], spots[2]}; }
+
+// Where the seats leave room for it. From its middle, the lowest card reaches down and the top card up this
+// far, and the cards at the sides up this far, in card sizes.
+constexpr double kTrickMiddle = 1.95;
+constexpr double kTrickReach = 2.25;
+constexpr double kSideCardsReach = 1.15;
+
+constexpr double kLargestSmallCard = 0.8;  // The card that closes a trick beside an open hand.
+constexpr Spots kOpenRightSpots = Pinwheel(kPinwheel, {-0.25, 2}, kLargestSmallCard);
+constexpr Spots kOpenLeftSpots = Pinwheel(kPinwheel, {0.25, 2}, kLargestSmallCard);
+// Below the indexes of a hand that lies open across the table.
+constexpr Spots kOpenTopSpots = Pinwheel(kFlatPinwheel, {0, 1.25}, kLargestSmallCard);
 constexpr Spots kFanSpots{{{-0.2, 2}, {-0.0666, 2}, {0.0666, 2}, {0.2, 2}}};
 constexpr Angles kFourSeatFan{20, 5, 350, 335};
 constexpr Angles kThreeSeatFan{20, 0, 340, 340};
+
+// A tall banner lifts the local hand and its seat. The trick then shrinks towards its top card, whose spot
+// stays: its lowest card rises by (1 - scale) times this much.
+constexpr double kTrickRise = 3.35;
+constexpr double kSmallestTrick = 0.75;
 
 constexpr double kOnlineSpeed = 0.3;
 constexpr double kOnlineDuration = 0.5;
@@ -53,18 +82,41 @@ void CardProperties::GameCardPosGenerate(int seat_count) {
     if (ThrowMode == Mode::Fan) {
         zPos = kFanSpots;
         zRot = four ? kFourSeatFan : kThreeSeatFan;
+        trick_scale_ = 1;
     } else {
-        zPos = four ? kFourSeatSpots : kThreeSeatSpots;
         zRot = {};
+        FitTrickBetweenSeats(four);
     }
+}
+
+// On a narrow screen the trick goes down below the seats at the sides, and with a tall banner it shrinks.
+void CardProperties::FitTrickBetweenSeats(bool four) {
+    const Object* hud = GetEngine().Find("TableHud");
+    const auto edge = [hud](const char* name, double otherwise) {
+        return hud ? hud->Read(name).toDouble() : otherwise;
+    };
+    const double floor = edge("trickFloor", kTrickMiddle - kTrickReach);
+    const double ceiling = edge("trickCeiling", kTrickMiddle + kTrickReach);
+    const double side_ceiling = edge("trickSideCeiling", ceiling);
+    trick_scale_ = std::clamp(std::min((ceiling - floor) / (2 * kTrickReach),
+                                       (side_ceiling - floor) / (kTrickReach + kSideCardsReach)),
+                              kSmallestTrick, 1.0);
+    const double lowest = floor + kTrickReach * trick_scale_;
+    const double highest =
+        std::min(ceiling - kTrickReach * trick_scale_, side_ceiling - kSideCardsReach * trick_scale_);
+    const Spots spots =
+        Pinwheel(kPinwheel, {0, std::clamp(kTrickMiddle, lowest, std::max(lowest, highest))}, trick_scale_);
+    zPos = four ? spots : ForThreeSeats(spots);
 }
 
 void CardProperties::SetCP_XP2() {
     if (ThrowMode == Mode::BeforeSeat) zPos = kOpenRightSpots;
+    FitOpenTrick();
 }
 
 void CardProperties::SetCP_XP4() {
     if (ThrowMode == Mode::BeforeSeat) zPos = kOpenLeftSpots;
+    FitOpenTrick();
 }
 
 void CardProperties::SetCP_Y(double fan_y) {
@@ -73,6 +125,17 @@ void CardProperties::SetCP_Y(double fan_y) {
     } else {
         for (QPointF& spot : zPos) spot.setY(fan_y);
     }
+    FitOpenTrick();
+}
+
+void CardProperties::FitOpenTrick() {
+    const Object* hud = GetEngine().Find("TableHud");
+    const double lift = hud ? hud->Read("handLift").toDouble() : 0;
+    trick_scale_ = ThrowMode == Mode::BeforeSeat ? std::clamp(1 - lift / kTrickRise, kSmallestTrick, 1.0) : 1;
+    if (trick_scale_ == 1) return;
+    QPointF anchor(0, std::ranges::max(zPos, {}, &QPointF::y).y());
+    for (const QPointF& spot : zPos) anchor.rx() += spot.x() / static_cast<double>(zPos.size());
+    for (QPointF& spot : zPos) spot = anchor + (spot - anchor) * trick_scale_;
 }
 
 void CardProperties::Play(const char* sound, double volume) {

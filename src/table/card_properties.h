@@ -29,6 +29,8 @@ public:
     void SetCP_XP2();
     void SetCP_XP4();
     void SetCP_Y(double fan_y);
+    // How much smaller than in a hand the cards of a trick lie, so that it keeps clear of the seats.
+    double TrickScale() const { return trick_scale_; }
 
     void SoundPlay();  // A card is played.
     void ShuffleCard();
@@ -45,8 +47,11 @@ public:
     Angles zRot{};  // By place in the trick.
 
 private:
+    void FitTrickBetweenSeats(bool four);
+    void FitOpenTrick();
     void Play(const char* sound, double volume);
 
+    double trick_scale_ = 1;
     int next_card_sound_ = 0;
 };
 

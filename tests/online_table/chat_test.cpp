@@ -1,3 +1,4 @@
+#include "online_fixture.h"
 #include "panels_fixture.h"
 
 namespace koz {
@@ -121,6 +122,69 @@ TEST_F(PlayerCard, LetsOnlyTheOwnerRemoveAPlayerAndOnlyBeforeTheMatch) {
     EXPECT_EQ(owner.Text("StatusText"), "Oyun başladıktan sonra oyuncu atılamaz!");
     EXPECT_NE(second.Scene(), scene::Lobby);
 }
+
+QRectF SceneRect(const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+// The middle of the table: the message before a match, and the question above the local hand around its
+// answers.
+std::vector<QRectF> MiddlePanels(Player& phone) {
+    std::vector<QRectF> panels;
+    if (phone.Shown("MessagePanel")) panels.push_back(SceneRect(*phone.Find("MessagePanel")->Item()));
+    if (phone.Shown("ButtonPanel"))
+        panels.push_back(SceneRect(*phone.Find("ButtonPanel")->Item()->parentItem()->parentItem()));
+    return panels;
+}
+
+// No bubble that is shown lies under a panel in the middle of the table.
+void ExpectBubblesInFront(Player& phone) {
+    phone.GetEngine().GetStage().Layout();
+    const std::vector<QRectF> panels = MiddlePanels(phone);
+    ASSERT_FALSE(panels.empty());
+    int shown = 0;
+    for (int number = 1; number <= kMaxSeats; ++number) {
+        const Object* bubble = phone.Find("ChatUser" + QString::number(number));
+        if (!bubble || !bubble->Item()->isVisible() || bubble->Item()->scale() < 1) continue;
+        ++shown;
+        const QRectF words = SceneRect(*bubble->Item()->childItems().front());
+        for (const QRectF& panel : panels) EXPECT_FALSE(words.intersects(panel)) << "bubble " << number;
+    }
+    EXPECT_GE(shown, 3);
+}
+
+class ChatBubbles : public OnlineTable, public testing::WithParamInterface<QSize> {
+protected:
+    ChatBubbles() { party_.NextScreen = Screen::Phone(GetParam().width(), GetParam().height()); }
+
+    void Say(std::initializer_list<int> seats) {
+        for (const int seat : seats)
+            party_[seat].Session()->Chat.PreaparedMessageSend("İyi Oyunlar, bol şans herkese!");
+        party_.Run(1);
+    }
+};
+
+TEST_P(ChatBubbles, StayInFrontOfTheMessageBeforeAMatch) {
+    ASSERT_OK(party_.Seat({Variant::Auction, true}, 3));
+    for (OnlinePlayer& player : party_.Players()) player.AnswersReady = false;
+    party_.Run(2);
+    Say({0, 1, 2});
+    ASSERT_TRUE(Phone(0).Shown("MessagePanel"));
+    ExpectBubblesInFront(Phone(0));
+}
+
+TEST_P(ChatBubbles, StayInFrontOfTheBids) {
+    ASSERT_OK(Deal(Variant::Auction, 4));
+    ASSERT_OK(Bid({{0, 0}, {1, 0}, {2, 0}}));
+    Say({0, 1, 2, 3});
+    ASSERT_TRUE(Phone(3).Shown("ButtonPanel"));
+    ExpectBubblesInFront(Phone(3));
+}
+INSTANTIATE_TEST_SUITE_P(OnlineTable, ChatBubbles,
+                         testing::Values(QSize(540, 720), QSize(540, 960), QSize(540, 1260)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width() * 100 / info.param.height());
+                         });
 
 }  // namespace
 }  // namespace koz

@@ -67,9 +67,12 @@ TEST_F(Trick, CardsLandBeforeTheirSeatsAndThenGoToTheWinner) {
     ASSERT_OK(player.Tap("user1_1_14"));
     ASSERT_TRUE(player.WaitUntil([&] { return Played() == 4; }));
     player.Wait(1.4);
-    const QPointF spots[] = {{0, 1}, {0.9, 2}, {0, 3}, {-0.9, 2}};
-    for (int place = 0; place < 4; ++place)
-        EXPECT_LT(QLineF(SpotOf(place), spots[place]).length(), 1e-6) << place;
+    // Led from the bottom, they go round: each lies on the side of the table where its seat is.
+    const auto [bottom, right, top, left] = std::array{SpotOf(0), SpotOf(1), SpotOf(2), SpotOf(3)};
+    EXPECT_LT(bottom.y(), std::min(left.y(), right.y()));
+    EXPECT_GT(top.y(), std::max(left.y(), right.y()));
+    EXPECT_LT(left.x(), std::min(bottom.x(), top.x()));
+    EXPECT_GT(right.x(), std::max(bottom.x(), top.x()));
     player.Wait(0.7);
     for (int place = 0; place < 4; ++place) EXPECT_LT(SpotOf(place).y(), -6);
     EXPECT_EQ(player.Text("UserScore1T"), "4/1");

@@ -21,8 +21,9 @@ Party::Party(quint32 seed, RandomMode mode) : world_(seed) {
 }
 
 OnlinePlayer& Party::Arrive() {
-    OnlinePlayer& player =
-        players_.emplace_back(world_.Start("guest" + QString::number(players_.size() + 1)));
+    AppOptions options = world_.OptionsFor("guest" + QString::number(players_.size() + 1));
+    options.engine.screen = NextScreen;
+    OnlinePlayer& player = players_.emplace_back(world_.Start(std::move(options)));
     if (!RunUntil([&player] { return player.RestsInLobby(); }))
         throw std::runtime_error("a guest cannot sign in");
     Run(kGiftSeconds);

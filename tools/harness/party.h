@@ -19,6 +19,9 @@ public:
 
     explicit Party(quint32 seed = 1, RandomMode mode = RandomMode::Old);
 
+    // The phones of the guests who arrive from now on.
+    Screen NextScreen{};
+
     World& GetWorld() { return world_; }
     std::deque<OnlinePlayer>& Players() { return players_; }
     OnlinePlayer& operator[](int index) { return players_.at(index); }

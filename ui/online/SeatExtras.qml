@@ -15,6 +15,8 @@ Item {
     readonly property string inward: own ? "up" : !upright ? "down" : number === 2 ? "left" : "right"
     // A bubble at the side keeps above the trick's indexes, unless an open hand has its own there.
     readonly property bool speaksHigh: upright && !seat.parent?.topOpen
+    // A question above the local hand would hide what the local player says.
+    readonly property real hudPromptTop: seat && seat.parent && seat.parent.promptTop !== undefined ? seat.parent.promptTop : 1e6
     readonly property rect avatar: upright ? Qt.rect(6, 0, 52, 52) : Qt.rect(0, 0, 46, 46)
 
     component Badge: Plate {
@@ -99,7 +101,9 @@ Item {
         objectName: "ChatUser" + extras.number
         side: extras.inward
         speaker: extras.speaksHigh ? Qt.rect(extras.avatar.x + 6, 0, extras.avatar.width - 12, 4)
-               : extras.upright ? extras.avatar : Qt.rect(0, 0, extras.width, extras.own ? 0 : extras.height + 8)
+               : extras.upright ? extras.avatar
+               : extras.own ? Qt.rect(0, Math.min(0, extras.hudPromptTop - extras.seat.y), extras.width, 0)
+               : Qt.rect(0, 0, extras.width, extras.height + 8)
     }
     Bubble { objectName: extras.own ? "" : "ChatUser" + extras.number + "Partner"; side: extras.inward; speaker: Qt.rect(0, 0, extras.width, extras.height) }
 }

@@ -8,7 +8,8 @@ Item {
     property bool invites: false
 
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-    y: parent ? parent.worldY(2.2) - height / 2 : 0
+    // Between the bubbles of the seats at the sides and that of the local seat.
+    y: parent ? (parent.sideBottom - 45 + parent.ownRow - 92 - height) / 2 : 0
     width: 220
     height: 124
 

@@ -10,6 +10,7 @@ Item {
     property alias note: note.text
     readonly property real innerWidth: holder.width
     readonly property Item answers: holder.children[0] ?? null
+    readonly property bool shown: answers !== null && answers.visible
 
     x: (parent.width - width) / 2
     y: parent.ownRow - 32 - height
@@ -18,7 +19,7 @@ Item {
 
     Panel {
         anchors.fill: parent
-        visible: prompt.answers !== null && prompt.answers.visible
+        visible: prompt.shown
         radius: 16
         border.color: Qt.alpha(Theme.gold, 0.45)
 

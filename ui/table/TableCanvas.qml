@@ -12,4 +12,5 @@ UiCanvas {
     readonly property real ownRow: height - (3.65 + handLift) * unit - 42
 
     function worldY(y) { return height / 2 - y * unit }
+    function worldHeight(canvasY) { return (height / 2 - canvasY) / unit }
 }

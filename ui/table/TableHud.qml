@@ -15,13 +15,24 @@ TableCanvas {
         upright: true
         y: open ? parent.worldY(0) : parent.sideBottom - height
     }
+    // How far the cards of a trick reach to either side of the middle, in the world.
+    readonly property real trickReach: 1.86
     // Room between the screen's edge and a seat at the side.
-    readonly property real sideMargin: Math.max(3, Math.min(24, (width / 2 - 1.7 * unit - 64) / 2))
-    // Those seats end above the bid panel, which must not hide their bids or, online, their coins.
-    readonly property real sideBottom: Math.min(worldY(1.8), bids.y - (online ? 22 : 4))
-    // The upper edge of the hand across the table when it lies open.
+    readonly property real sideMargin: Math.max(3, Math.min(24, (width / 2 - trickReach * unit - 64) / 2))
+    // Those seats end above the bid panel, which must not hide their bids or, online, their coins, and they
+    // move down out of the way of a hand that lies open across the table.
+    readonly property real sideBottom: topOpen ? worldY(0.6) : Math.min(worldY(1.8), bids.y - (online ? 22 : 4))
+    // The room that the seats leave to a trick, in the world: above the own seat, below the seat across and,
+    // where the screen is too narrow for the seats at the sides to keep beside the trick, below those.
+    readonly property real trickFloor: worldHeight(ownRow - 23) + 0.05
+    readonly property real trickCeiling: seats === 4 ? worldHeight(third.y + third.height) - 0.05 : cameraHalfHeight
+    readonly property bool besideTrick: width / 2 - sideMargin - 64 >= trickReach * unit
+    readonly property real trickSideCeiling: besideTrick ? cameraHalfHeight : worldHeight(sideBottom) - 0.05
     readonly property real openTop: worldY(cameraHalfHeight / 2.2 + 2.55)
     readonly property bool topOpen: third.open
+    // The top of the question above the local hand while one is asked; the local seat speaks above it.
+    readonly property real promptTop: Math.min(bids.shown ? bids.y : height, king.shown ? king.y : height,
+                                               trump.shown ? trump.y : height, exchange.shown ? exchange.y : height)
 
     objectName: "TableHud"
 
@@ -60,8 +71,8 @@ TableCanvas {
     }
 
     BidPrompt { id: bids; title: hud.everyoneBids ? "Kaç El Alırsınız?" : "İhale Sırası Sizde" }
-    KingPrompt {}
-    TrumpPrompt { title: hud.allPassed ? "Herkes Pas Dedi, Kozu Siz Seçin" : "Kozu Seçin" }
+    KingPrompt { id: king }
+    TrumpPrompt { id: trump; title: hud.allPassed ? "Herkes Pas Dedi, Kozu Siz Seçin" : "Kozu Seçin" }
     Prompt {
         id: exchange
         title: "Gömülecek 4 Kartı Seçin"
