@@ -79,11 +79,17 @@ void Seating::CleanUserStayNumberBug() {
         server_.Rooms.SetRoomProperties(
             {{key, own_id}, {room_key::SeatPhoto(seat), server_.Gateway.Google.MyGoogleImage}},
             {{key, room.properties.value(key)}});
-        return;
+        // The others may free the seat first. Its refusal then names an empty key, which sends no search.
+        return LookAgain([this, key] { return !server_.CurrentRoom().properties.contains(key); });
     }
     // Which key is out of date shows only once the others have confirmed their seats.
-    server_.Invoke(kLookAgainSeconds, [this] {
-        if (IsStartedSitDownSlot && server_.Rooms.InRoom() && !server_.Exit.HasLeftRoom) AutoSitDownSlot();
+    LookAgain([] { return true; });
+}
+
+void Seating::LookAgain(std::function<bool()> is_due) {
+    server_.Invoke(kLookAgainSeconds, [this, is_due = std::move(is_due)] {
+        if (!IsStartedSitDownSlot || !server_.Rooms.InRoom() || server_.Exit.HasLeftRoom) return;
+        if (is_due()) AutoSitDownSlot();
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/room_types.h"
 
 namespace koz {
@@ -36,6 +38,8 @@ public:
 
 private:
     void CleanUserStayNumberBug();
+    // Searches again after a while, unless a seat has been confirmed meanwhile.
+    void LookAgain(std::function<bool()> is_due);
     void TakeSeat(int seat);
     void OnMyCustomResponse(const OperationResponse& response);
 

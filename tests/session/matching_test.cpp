@@ -128,6 +128,27 @@ TEST(Matching, AnOutdatedSeatOfACustomRoomIsTakenOver) {
     EXPECT_EQ(ReadText(RoomOf(guest).properties, "S3"), guest.Phone.Statics().ServerUserId);
 }
 
+// The others free the outdated seat just before the newcomer's takeover arrives, which then finds it empty.
+TEST(Matching, AnOutdatedSeatFreedDuringItsTakeoverIsClaimed) {
+    Party party;
+    OnlinePlayer& guest = party.Arrive();
+    ASSERT_OK(party.Seat(kCustomThreeSeats, 2));
+    const QString key = room_key::SeatHolder(3);
+    RoomsOf(party[1]).SetRoomProperties({{key, "long-gone"}});
+    party.Run(1);
+    guest.Phone.GetNetwork().SetDelay(0.3, 0.3);
+    RoomsOf(guest).JoinedRoom.Listen(party[1].Session(), [&] {
+        RoomsOf(party[1]).SetRoomProperties({{key, QJsonValue::Null}}, {{key, "long-gone"}});
+    });
+    bool found_empty = false;
+    RoomsOf(guest).OperationRefused.Listen(party[1].Session(), [&](const OperationResponse& response) {
+        found_empty |= response.message.contains("'" + key + "' has value=''");
+    });
+    ASSERT_OK(party.Send(guest, kCustomThreeSeats));
+    EXPECT_TRUE(found_empty);
+    EXPECT_EQ(guest.Table()->NetWorkUserID, 3);
+}
+
 TEST(LobbyConnection, ALossIsToldOnceUnlessAnAdvertWasShowing) {
     Party party;
     OnlinePlayer& player = party.Arrive();
