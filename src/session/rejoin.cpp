@@ -12,7 +12,8 @@ namespace koz {
 namespace {
 
 constexpr int kRejoinSeconds = 25;
-constexpr double kPauseSeconds = 1;  // Between a failed try and the next.
+constexpr double kPauseSeconds = 1;     // Between a failed try and the next.
+constexpr double kLastTrySeconds = 10;  // Some round trips on the slowest network.
 
 }  // namespace
 
@@ -59,6 +60,11 @@ Routine Rejoining::MyReturnRoom() {
             server_.Modal->ErrorMessage("Lütfen tekrar giriş yapın");
             break;
         }
+        co_await NextFrame();
+    }
+    // A try sent during the cut waits long for its answer, and the one after may still be on its way now.
+    while (server_.Rooms.State() != RoomState::Disconnected &&
+           engine.RealTime() - lost_at <= kRejoinSeconds + kLastTrySeconds) {
         co_await NextFrame();
     }
     server_.Exit.ReturnToLobby(lobby_message::RejoinFailed);

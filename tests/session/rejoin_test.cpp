@@ -33,6 +33,19 @@ TEST(Rejoin, TenSecondsAwayEndInTheSameSeatAtTheSameTable) {
     }
 }
 
+// A try that goes out during the cut waits long for its answer, so the last one may still be under way when
+// the time is up; it is let finish.
+TEST(Rejoin, ACutJustShortOfTwentySecondsEndsInTheSeatOnASlowNetwork) {
+    for (const double seconds : {16, 17, 18, 19}) {
+        Party party;
+        ASSERT_OK(party.Seat(kRandomAuction, 2));
+        ASSERT_OK(HoldTurn(party, party[0], Step::Card));
+        party[1].Phone.GetNetwork().SetDelay(1, 2);
+        ASSERT_TRUE(DropAndReturn(party, party[1], seconds, CutKind::NoticedByClient)) << seconds;
+        EXPECT_EQ(party[1].Table()->NetWorkUserID, 2) << seconds;
+    }
+}
+
 TEST(Rejoin, CountsRealSecondsAndPausesBetweenTries) {
     Party party;
     ASSERT_OK(party.Seat(kRandomAuction, 2));
