@@ -3,6 +3,7 @@
 #include "online_table/game_controller_online.h"
 #include "online_table/in_room_round_timer.h"
 #include "session/my_server.h"
+#include "table/bid_range.h"
 
 namespace koz::sim {
 namespace {
@@ -24,6 +25,9 @@ constexpr double kCutAtPhase = 0.02;
 constexpr double kCutAtWaitingPhase = 0.08;
 constexpr double kLateJoin = 0.25;
 constexpr double kRaceTheClock = 0.01;
+// Of a match: so that high bids fail often enough to be fined, and some leave in every way that costs.
+constexpr double kReckless = 0.15;
+constexpr double kHops = 0.08;
 
 constexpr std::array kWorstDelays{0.04, 0.04, 0.04, 0.1, 0.1, 0.3, 0.8, 2.0};
 constexpr std::array kFrameTimes{0.0, 0.0, 0.0, 0.1, 0.15, 0.25, 0.5};
@@ -120,6 +124,8 @@ void Habits::BeginTurn(int player) {
     } else {
         hands.Bid = Chance(0.7) ? 0 : variant.min_win + (Chance(0.1) ? 6 : 1);
     }
+    if (people_[player].reckless && variant.variant != Variant::Spades)
+        hands.Bid = BidRangeOf(variant.variant).highest;
     if (party_[player].Session()->Clock->NowProccess == Step::Trump) hands.Trump = Pick(random_, kSuits);
     people_[player].thinks_until = Now() + (Chance(0.5) ? 0 : Between(0, kLongestThought));
     people_[player].taps_with_left.reset();
@@ -135,7 +141,17 @@ void Habits::Misbehave(int player) {
     const Step phase = person.Table() ? person.Session()->Clock->NowProccess : Step::MatchOver;
     UpsetNetwork(player, std::exchange(habits.phase, phase) != phase);
     if (Every(kNewFrameRateEvery)) person.Phone.FrameTime = Pick(random_, kFrameTimes);
-    if (!person.Table()) return;
+    if (!person.Table()) {
+        habits.match_begun = false;
+        habits.hops_at.reset();
+        return;
+    }
+    const bool in_match = person.Table()->IsUserReady;
+    if (!std::exchange(habits.match_begun, in_match) && in_match) BeginMatch(player);
+    if (habits.hops_at && Now() >= *habits.hops_at) {
+        person.WantsOut = true;
+        habits.hops_at.reset();
+    }
 
     const bool between_matches = !person.Table()->IsUserReady;
     const double restlessness = between_matches ? 10 : 1;
@@ -149,6 +165,13 @@ void Habits::Misbehave(int player) {
         habits.taps_with_left && person.Table()->MyRoundTimer->remainingTime > *habits.taps_with_left;
     person.AnswersReady = Now() >= habits.idle_until;
     person.Plays &= person.AnswersReady && !holds_back;
+}
+
+void Habits::BeginMatch(int player) {
+    Person& habits = people_[player];
+    habits.reckless = Chance(kReckless);
+    if (habits.reckless) referee_.Trace(player, "bids high this match");
+    if (Chance(kHops)) habits.hops_at = Now() + Between(2, 20);
 }
 
 void Habits::UpsetNetwork(int player, bool phase_began) {

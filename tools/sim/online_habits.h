@@ -26,6 +26,9 @@ private:
         std::optional<double> taps_with_left;  // Seconds on the clock, when racing it in this turn.
         bool had_turn = false;
         bool in_match = false;
+        bool match_begun = false;       // As its faults see it.
+        bool reckless = false;          // Bids as high as it can, all match long.
+        std::optional<double> hops_at;  // Leaves the match then, as one who hops from room to room.
         Step phase = Step::None;
     };
 
@@ -33,6 +36,7 @@ private:
     void ConsiderLeaving(int player);
     void BeginTurn(int player);
     void Misbehave(int player);
+    void BeginMatch(int player);
     void UpsetNetwork(int player, bool phase_began);
     bool AnyoneInMatch() const;
 
