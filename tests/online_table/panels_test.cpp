@@ -37,13 +37,13 @@ TEST_F(ResendDialog, SendsTheAwardThatItWasShownFor) {
     const QString balance = db::Path(db::kUsers, GatewayOf(phone).MAuthKey, user_key::kCoin);
     const qint64 before = phone.Statics().Coin;
 
-    phone.Component<ScoreResendDialog>()->ShowResendPanel({.newvalue = 400, .ShowCoin = true, .attempt = 7});
-    EXPECT_TRUE(phone.Text("ResendPointText").startsWith("400 Puanınızı gönderirken"));
+    phone.Component<ScoreResendDialog>()->ShowResendPanel({.newvalue = 4000, .ShowCoin = true, .attempt = 7});
+    EXPECT_TRUE(phone.Text("ResendPointText").startsWith("4.000 Puanınızı gönderirken"));
     ASSERT_OK(Tap(phone, {"ResendButton"}));
     EXPECT_FALSE(phone.Shown("ResendPanel"));
-    EXPECT_EQ(world_.Server().Read(balance).toInteger(), before + 400);
-    EXPECT_EQ(phone.Statics().Coin, before + 400);
-    EXPECT_EQ(phone.Text("CoinText1"), AbbreviateNumber(static_cast<float>(before + 400)));
+    EXPECT_EQ(world_.Server().Read(balance).toInteger(), before + 4000);
+    EXPECT_EQ(phone.Statics().Coin, before + 4000);
+    EXPECT_EQ(phone.Text("CoinText1"), AbbreviateNumber(static_cast<float>(before + 4000)));
 }
 
 TEST(RunningTable, ShowsTheCountdownTheTurnsTimeAndTheFee) {

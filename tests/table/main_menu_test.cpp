@@ -1,3 +1,4 @@
+#include "core/coin_text.h"
 #include "table/banner_shift.h"
 #include "table/menu_fixture.h"
 
@@ -65,6 +66,26 @@ TEST_F(MainMenuTest, EveryDropdownStoresItsLastRowAndShowsItAfterARestart) {
         EXPECT_EQ(again.Find(each.control)->Index(), last_row(again.Find(each.control))) << each.key;
     EXPECT_FALSE(again.Find("Gender3")->IsOn());
     EXPECT_NEAR(again.Find("WaitSlider")->Value(), 1.5, 0.05);
+}
+
+// A device without a language of its own writes numbers in Turkish, coins and seconds alike.
+TEST(Options, WriteSecondsAsTheCoinTextsWriteNumbers) {
+    struct DeviceLocale {
+        ~DeviceLocale() { QLocale::setDefault(before); }
+        QLocale before;
+    } restore;
+    for (const auto& [device, note] :
+         {std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "0.5 saniye"},
+          {QLocale::c(), "0,5 saniye"}}) {
+        QLocale::setDefault(device);
+        World world;
+        Player& player = world.Start("player");
+        option::IsInfoShowA.SetIndex(player.Settings(), 1);
+        ASSERT_OK(player.Tap("OptionButton"));
+        const QQuickItem* row = player.Find("SpeedSlider")->Item()->parentItem()->parentItem();
+        EXPECT_EQ(row->property("note").toString(), note);
+        EXPECT_EQ(AbbreviateNumber(2500).mid(1, 1), QString(note).mid(1, 1));
+    }
 }
 
 TEST_F(MainMenuTest, CancellingForgetsTheChanges) {
