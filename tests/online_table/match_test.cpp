@@ -15,7 +15,7 @@ QString Outlook(GameControllerOnline& table) {
     return text + QString("bid %1, trump %2").arg(table.Forced.Bid(seat)).arg(table.Forced.Trump(seat));
 }
 
-// People take every seat of a custom room, and two of a random one.
+// People take every seat of a custom room, and two of a random one, where robots play the others.
 class WholeMatch : public OnlineTable, public testing::WithParamInterface<RoomKind> {
 protected:
     void CompareEveryStep() {
@@ -27,6 +27,11 @@ protected:
                 const std::string outlook = Outlook(*player.Table()).toStdString();
                 EXPECT_EQ(outlook, outlooks_.emplace(step.Id, outlook).first->second) << "step " << step.Id;
                 if (player.Table()->IsUserReady) rows_[&player] = player.Table()->MyCardMemory.MyScoreTable;
+                // Only a robot holds an ace back; what a person plays tells the robots nothing of the kind.
+                const DuckMemory& ducks = player.Table()->MyCardMemory.UserYawnList;
+                if (GetParam().custom) {
+                    EXPECT_TRUE(ducks == DuckMemory{}) << ducks.ToText();
+                }
             });
         }
     }
