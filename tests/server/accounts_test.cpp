@@ -231,7 +231,7 @@ TEST_F(AccountsTest, OthersAtTheSameAddressLeaveASignInAlone) {
                   http_status::kOk);
     }
     EXPECT_EQ(sign_in("nat", "guest1@koz.example", "wrong horse"), http_status::kTooManyRequests);
-    EXPECT_EQ(from("nat", "session", {{"token", "forged"}}).status, http_status::kTooManyRequests);
+    EXPECT_EQ(from("nat", "session", {{"token", "ended long ago"}}).status, http_status::kUnauthorized);
     EXPECT_EQ(sign_in("nat", "guest0@koz.example", kPassword), http_status::kOk);
     EXPECT_EQ(from("nat", "sign-in", {{"provider", "google.com"}, {"id_token", google}}).status,
               http_status::kOk);

@@ -130,9 +130,12 @@ void Accounts::Handle(std::string_view operation, std::string_view body, const s
     call->Run([&] { (this->*found->second)(call); });
 }
 
+// A session that has ended is no guess: every game that comes back after a while finds one.
 HttpRefusal Accounts::CountFailure(const std::string& address, const HttpRefusal& refusal) {
-    if (refusal.status >= http_status::kInternalError || refusal.code == kTooManyRequests.code)
+    if (refusal.status >= http_status::kInternalError || refusal.code == kTooManyRequests.code ||
+        refusal.code == kNotSignedIn.code) {
         return refusal;
+    }
     const bool had_room = by_address_.HasRoom(address);
     by_address_.Use(address);
     return had_room ? refusal : kTooManyRequests;
