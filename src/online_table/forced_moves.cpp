@@ -8,7 +8,7 @@ namespace koz {
 
 bool ForcedMoves::RobotChooses(int seat) const {
     const CardMemory& memory = table_.MyCardMemory;
-    return memory.UserTypeList[seat] == SeatKind::Robot || memory.UserIsActivtyList[seat];
+    return memory.UserTypeList[seat] == SeatKind::Robot || table_.Robots.IsAway(seat);
 }
 
 RobotBid ForcedMoves::RobotThink(int seat) const { return GetThinkGenerate(table_.State(), seat, true); }

@@ -55,7 +55,7 @@ void InRoomRoundTimer::SetUserQueue(int seat) {
 float InRoomRoundTimer::TurnLength(int seat) const {
     const CardMemory& memory = table_->MyCardMemory;
     if (memory.UserTypeList[seat] == SeatKind::Robot) return kRobotTurn;
-    if (memory.UserIsActivtyList[seat]) return kDisconnectedTurn;
+    if (table_->Robots.IsAway(seat)) return kDisconnectedTurn;
 
     // The others timed this turn while the local player was away, unless the bid winner plays it.
     const bool just_back = server_->Rejoin.ReadLastSenkron == server_->Statics.SenkronNumber - 1;

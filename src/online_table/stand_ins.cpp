@@ -52,12 +52,16 @@ void StandIns::ClearUserProfile(int seat) {
 void StandIns::ClearUserActivity(int seat, bool disconnected) {
     const int position = table_.Seats.PositionOf(seat);
     if (position == kNoSeat) return;
-    // The bid winner plays the open hand, whether or not its holder is there.
-    const bool played_by_winner = BidWinner() == GetMyPartnerId(seat) &&
-                                  table_.MyCardMemory.UserTypeListReal[BidWinner()] == SeatKind::Player;
-    bool& marked = table_.MyCardMemory.UserIsActivtyList[seat];
-    if (marked || !played_by_winner) marked = disconnected;
+    // As the room tells it, whatever this client has applied meanwhile, so that every client marks alike.
+    table_.MyCardMemory.UserIsActivtyList[seat] = disconnected;
     table_.MyUIManagerOnline->ShowConnection(position, disconnected);
+}
+
+bool StandIns::IsAway(int seat) const {
+    const int winner = BidWinner();
+    const bool played_by_winner =
+        winner == GetMyPartnerId(seat) && table_.MyCardMemory.UserTypeListReal[winner] == SeatKind::Player;
+    return table_.MyCardMemory.UserIsActivtyList[seat] && !played_by_winner;
 }
 
 void StandIns::ShowRobotIcons() {

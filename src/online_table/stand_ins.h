@@ -15,6 +15,9 @@ public:
     // With partners, a person on the contract side plays both of its hands.
     void JoinContractSide();
     void ShowRobotIcons();
+    // Whether the seat's player is away with nobody to play for them: the bid winner plays the open hand,
+    // whether or not its holder is there.
+    bool IsAway(int seat) const;
 
 private:
     bool PassToPartner(int seat);

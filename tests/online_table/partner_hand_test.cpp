@@ -57,6 +57,21 @@ TEST_F(OpenHand, PassesToThePartnerWhenTheBidWinnerLeavesAndToRobotsWhenBothHave
     ASSERT_OK(party_.RunUntil([&] { return Table(1).CustomMyGameCount == 1; }, 60));
 }
 
+// The news of a lost connection comes to each client in its own time, before the trump or after it; the
+// open hand is played by the bid winner either way, and every client forces the same card for it.
+TEST_F(OnlineTable, AnOpenHandWhoseHolderIsAwayIsTimedAlikeWhicheverCameFirst) {
+    ASSERT_OK(Deal(Variant::Partners, 4));
+    ASSERT_OK(Bid({{0, 8}, {1, 0}, {2, 0}, {3, 0}}));
+    Table(1).Robots.ClearUserActivity(2, true);
+    ASSERT_OK(Tap({{0, "T1"}}));
+    Table(3).Robots.ClearUserActivity(2, true);
+    EXPECT_EQ(Table(1).MyCardMemory.UserIsActivtyList[2], Table(3).MyCardMemory.UserIsActivtyList[2]);
+    const std::optional<MyCard> forced = Table(1).Forced.Card(2);
+    ASSERT_TRUE(forced);
+    EXPECT_EQ(*forced, *Table(3).Forced.Card(2));
+    EXPECT_EQ(*forced, *LowestLegalCard(Table(1).State(), 2)) << "not the robot's choice";
+}
+
 TEST_F(OnlineTable, APersonPlaysBothHandsWhenTheirRobotPartnerHasTheContract) {
     ASSERT_OK(Deal(Variant::Partners, 1));
     SetPlaying(true);

@@ -13,13 +13,22 @@ QString TextOf(const QJsonValue& move) {
     return move.isString() ? move.toString() : QString::number(move.toInt());
 }
 
-// Robots, and players whose connection is away, get the robot's choice. Anybody else passes or plays the
-// lowest card that may be played; in spades, where every bid counts, the robot bids for them too.
+// With partners, once the trump is known, a person who won the bidding plays the open hand of its partner.
+bool PlaysOpenHand(GameControllerOnline& table, int seat) {
+    const int winner = table.MyRules.RealGameOwnerOnlineId;
+    return table.Is(Variant::Partners) && table.InitilazeUserTrump && table.InitilazeStartNewGame &&
+           winner == GetMyPartnerId(seat) &&
+           table.MyCardMemory.UserTypeListReal.at(winner) == SeatKind::Player;
+}
+
+// Robots, and players whose connection is away with nobody to play for them, get the robot's choice. Anybody
+// else passes or plays the lowest card that may be played; in spades, where every bid counts, the robot bids
+// for them too.
 QJsonValue Expected(GameControllerOnline& table, Step phase, int seat) {
     const TableState state = table.State();
     const CardMemory& memory = table.MyCardMemory;
-    const bool robot_chooses =
-        memory.UserTypeList.at(seat) == SeatKind::Robot || memory.UserIsActivtyList.at(seat);
+    const bool away = memory.UserIsActivtyList.at(seat) && !PlaysOpenHand(table, seat);
+    const bool robot_chooses = memory.UserTypeList.at(seat) == SeatKind::Robot || away;
     if (phase == Step::Trump) return GetThinkGenerate(state, seat, true).trump;
     if (phase != Step::Card) {
         return robot_chooses || table.Is(Variant::Spades) ? GetThinkGenerate(state, seat, true).value : kPass;
