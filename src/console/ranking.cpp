@@ -9,19 +9,14 @@
 namespace koz {
 namespace {
 
-struct Band {
-    float from;
-    int percent;
-    int split;
-};
-constexpr Band kBands[] = {{30'000'000, 9, 1}, {1'000'000, 7, 1}, {100'000, 5, 1},
-                           {50'000, 3, 1},     {20'000, 2, 1},    {0, 1, 2}};
-constexpr int kEndDigits = 7;
-
 constexpr int kLeaders = 100;
-// Most of the 1,300 windows are empty. Asking for one at a time would spend the rebuild on round trips.
-constexpr std::size_t kWindowsAhead = 8;
-constexpr qsizetype kUpdateCharacters = 100'000;  // Well within one update's limit, however they encode.
+// What one frame puts into an update, so that the frame stays short. The characters are well within one
+// update's limit, however they encode.
+constexpr int kUsersPerUpdate = 500;
+constexpr std::size_t kUsersSeenPerFrame = 2500;
+constexpr qsizetype kUpdateCharacters = 100'000;
+// Enough updates under way that the server always has the next one.
+constexpr std::size_t kUpdatesUnderWay = 4;
 
 constexpr auto kStateLine = "StatusObj";
 constexpr auto kFoundLine = "FindChieldCount";
@@ -30,29 +25,43 @@ constexpr auto kPassedOverLine = "PassedOver";
 // Each record passed over gets a line of its own up to here; the log has them all.
 constexpr int kListedPassedOver = 20;
 
-bool IsGuest(const Snapshot& user) { return user.Child(user_key::kName).Text().contains(kGuestWord); }
+// A user record's fields, looked up once. A field that is not text reads as its JSON, as a snapshot's would.
+class Record {
+public:
+    explicit Record(const Snapshot& user) : fields_(user.Value().toObject()) {}
 
-bool IsRankable(const Snapshot& user) {
-    return Database::IsValidKey(user.Child(user_key::kUserId).Text()) && user.HasChild(user_key::kName) &&
-           user.HasChild(user_key::kCoin);
-}
+    bool Has(const char* key) const { return !fields_.value(QLatin1StringView(key)).isUndefined(); }
+    QString Text(const char* key) const {
+        const QJsonValue field = fields_.value(QLatin1StringView(key));
+        return field.isString() ? field.toString() : Snapshot({}, field).Text();
+    }
 
-// Ranking rows, gathered into one update.
+    bool IsGuest() const { return Text(user_key::kName).contains(kGuestWord); }
+    bool IsRankable() const {
+        return Database::IsValidKey(Text(user_key::kUserId)) && Has(user_key::kName) && Has(user_key::kCoin);
+    }
+
+private:
+    QJsonObject fields_;
+};
+
+// Ranking rows, gathered into one update. A row goes whole: the server stores it in a few statements, where
+// each child on its own would cost several.
 struct RowUpdate {
-    void Add(const Snapshot& user, qint64 rank) {
-        const QString row = db::Path(db::kWorldRanking, user.Child(user_key::kUserId).Text());
+    void Add(const Record& user, qint64 rank) {
+        QJsonObject row{{user_key::kRank, rank}};
         const auto copy = [&](const char* from, const char* to) {
-            const Snapshot field = user.Child(from);
-            if (!field.Exists()) return;
-            const QString text = field.Text();
-            values.insert(db::Path(row, to), text);
-            characters += row.size() + text.size();
+            if (!user.Has(from)) return;
+            const QString text = user.Text(from);
+            row.insert(QLatin1StringView(to), text);
+            characters += qsizetype(std::strlen(to)) + text.size();
         };
-        values.insert(db::Path(row, user_key::kRank), rank);
         for (const char* key : {user_key::kCoin, user_key::kUserId, user_key::kName, user_key::kFacebookId})
             copy(key, key);
-        copy(user.HasChild(user_key::kPicture) ? user_key::kPicture : user_key::kFacebookId,
-             user_key::kPicture);
+        copy(user.Has(user_key::kPicture) ? user_key::kPicture : user_key::kFacebookId, user_key::kPicture);
+        const QString path = db::Path(db::kWorldRanking, user.Text(user_key::kUserId));
+        characters += path.size();
+        values.insert(path, row);
     }
 
     QJsonObject values;
@@ -66,101 +75,128 @@ public:
     Routine Run();
 
 private:
-    struct Read {
-        RankingWindow window;
-        Task<Snapshot> users;
+    Task<WindowsAhead> LookFrom(qint64 start) { return LookAhead(job_.Db, &job_.Board, start); }
+    void Reached(const RankingWindow& window);
+    // Whether the walk goes on after this empty window.
+    bool PassEmpty(const RankingWindow& window, bool exists);
+    struct RankedUser {
+        QString id;
+        Record user;
+        qint64 rank;
     };
 
-    Read NextRead();
-    void Announce(const RankingWindow& window);
     Routine Rank(std::vector<Snapshot> users);
+    Routine WriteRows(std::vector<RankedUser> ranked);
     void DropGuest(const Snapshot& user);
     void PassOver(const Snapshot& user);
+    Routine Finish(bool exists);
     Routine PublishLeaders();
     void Show(const QString& state) { job_.WriteLog(state, kStateLine); }
 
     Job& job_;
     RankingWalk& walk_;
-    std::deque<Read> ahead_;
     int passed_over_ = 0;
 };
 
+// The next window with records is read while this one is ranked.
 Routine Rebuild::Run() {
     if (walk_.orderval > 0) job_.Log("Sıralamayı baştan kurmak için oyunu yeniden başlatın.");
     job_.WriteLog("Atlanan=>0", kPassedOverLine);
+    Task<WindowsAhead> next = LookFrom(walk_.orderval);
     while (true) {
-        const Read read = NextRead();
-        Announce(read.window);
-        const Result<Snapshot> found = co_await read.users;
-        job_.WriteLog("Bakıyor ilk =>" + QString::number(read.window.start), "OrderFirst");
-        job_.WriteLog("Bakıyor Son=>" + QString::asprintf("%.2lld", read.window.end), "OrderLast");
-        Show("okuma bitti");
-        if (job_.Failed(found)) co_return;
-
-        const bool exists = found.value.Exists();
-        const int count = found.value.ChildrenCount();
-        if (exists) job_.WriteLog("Bulunan=>" + QString::number(count), kFoundLine);
-        if (count > 0) {
-            co_await Rank(found.value.Children());
-            if (job_.FirstFailure()) co_return;
-        } else if (read.window.start <= 0) {
-            Show(exists ? "Bulamadi Girdi A" : "Bulamadi Girdi B");
-        } else {
-            co_await PublishLeaders();
-            if (job_.FirstFailure()) co_return Show("hata");
-            co_return Show(exists ? "Sıralama Bitti3" : "Sıralama Bitti2");
+        const WindowsAhead ahead = (co_await next).value;
+        for (const RankingWindow& window : ahead.empty) {
+            Reached(window);
+            if (!PassEmpty(window, ahead.empty_exists)) co_return co_await Finish(ahead.empty_exists);
         }
-        walk_.orderval = read.window.end + 1;
+        if (!ahead.window) co_return;
+        const RankingWindow window = *ahead.window;
+        Reached(window);
+        if (job_.Failed(ahead.users)) co_return;
+
+        const Snapshot& found = ahead.users.value;
+        if (found.Exists()) job_.WriteLog("Bulunan=>" + QString::number(found.ChildrenCount()), kFoundLine);
+        if (found.ChildrenCount() == 0) {
+            if (!PassEmpty(window, found.Exists())) co_return co_await Finish(found.Exists());
+            next = LookFrom(walk_.orderval);
+            continue;
+        }
+        next = LookFrom(window.end + 1);
+        co_await Rank(found.Children());
+        if (job_.FirstFailure()) co_return;
+        walk_.orderval = window.end + 1;
     }
 }
 
-Rebuild::Read Rebuild::NextRead() {
-    const DatabaseQuery by_wealth = job_.Db.Reference(db::kUsers).OrderByChild(user_key::kNegatedCoin);
-    while (ahead_.size() < kWindowsAhead) {
-        const auto window = RankingWindow::At(ahead_.empty() ? walk_.orderval : ahead_.back().window.end + 1);
-        ahead_.push_back({window, by_wealth.StartAt(window.start).EndAt(window.end).GetValue()});
-    }
-    const Read next = ahead_.front();
-    ahead_.pop_front();
-    return next;
-}
-
-void Rebuild::Announce(const RankingWindow& window) {
+void Rebuild::Reached(const RankingWindow& window) {
     Show("All Rank Started");
     job_.WriteLog("Order Total=>" + QString::number(walk_.CountUsers), "FindTotalUser");
     job_.WriteLog({}, kFoundLine);
     job_.WriteLog({}, kGuestLine);
     job_.WriteLog("Percent=>" + QString::number(window.percent), "Percent");
     job_.WriteLog("Split=>" + QString::number(window.split), "PercentSplit");
+    job_.WriteLog("Bakıyor ilk =>" + QString::number(window.start), "OrderFirst");
+    job_.WriteLog("Bakıyor Son=>" + QString::asprintf("%.2lld", window.end), "OrderLast");
+    Show("okuma bitti");
+}
+
+bool Rebuild::PassEmpty(const RankingWindow& window, bool exists) {
+    if (window.start > 0) return false;
+    Show(exists ? "Bulamadi Girdi A" : "Bulamadi Girdi B");
+    walk_.orderval = window.end + 1;
+    return true;
 }
 
 // The walk changes only when every row is written, so a window that failed gets the same ranks next time.
 // A record that cannot be ranked is passed over and gets no rank.
 Routine Rebuild::Rank(std::vector<Snapshot> users) {
-    std::vector<Snapshot> ranked;
-    for (const Snapshot& user : users) {
-        if (IsGuest(user)) {
-            DropGuest(user);
-        } else if (IsRankable(user)) {
-            ranked.push_back(user);
-        } else {
-            PassOver(user);
+    std::vector<RankedUser> ranked;
+    QStringList leaders;
+    for (std::size_t next = 0; next < users.size();) {
+        const auto run = std::ssize(ranked);
+        for (const std::size_t end = std::min(users.size(), next + kUsersSeenPerFrame); next < end; ++next) {
+            const Record user(users[next]);
+            if (user.IsGuest()) {
+                DropGuest(users[next]);
+            } else if (user.IsRankable()) {
+                const qint64 rank = walk_.CountUsers + std::ssize(ranked);
+                ranked.push_back({user.Text(user_key::kUserId), user, rank});
+                if (rank <= kLeaders) leaders.append(ranked.back().id);
+            } else {
+                PassOver(users[next]);
+            }
         }
+        // Rows in the order of their keys lie together in the server's storage, so an update touches few
+        // pages. The sorting is spread over the frames.
+        std::ranges::sort(ranked.begin() + run, ranked.end(), {}, &RankedUser::id);
+        std::ranges::inplace_merge(ranked, ranked.begin() + run, {}, &RankedUser::id);
+        if (next < users.size()) co_await NextFrame();
     }
 
     Show("güncellemeye girdi");
-    for (qsizetype next = 0; next < std::ssize(ranked);) {
-        RowUpdate update;
-        for (; next < std::ssize(ranked) && update.characters < kUpdateCharacters; ++next)
-            update.Add(ranked[next], walk_.CountUsers + next);
-        const Result<> written = co_await job_.Db.Root().UpdateChildren(update.values);
-        if (job_.Failed(written)) co_return Show("hata");
-    }
+    const qint64 count = std::ssize(ranked);
+    co_await WriteRows(std::move(ranked));
+    if (job_.FirstFailure()) co_return Show("hata");
     Show("güncelleme tamamlandı");
+    walk_.CountUsers += count;
+    walk_.leaders.append(leaders);
+}
 
-    for (const Snapshot& user : ranked) {
-        if (walk_.CountUsers++ <= kLeaders) walk_.leaders.append(user.Child(user_key::kUserId).Text());
+// Stops at the first failure, once the updates under way have been answered.
+Routine Rebuild::WriteRows(std::vector<RankedUser> ranked) {
+    std::deque<Task<>> writes;
+    for (auto next = ranked.cbegin(); next != ranked.cend() && !job_.FirstFailure();) {
+        RowUpdate update;
+        for (int taken = 0;
+             next != ranked.cend() && taken < kUsersPerUpdate && update.characters < kUpdateCharacters;
+             ++next, ++taken) {
+            update.Add(next->user, next->rank);
+        }
+        writes.push_back(job_.Db.Root().UpdateChildren(update.values));
+        for (; writes.size() >= kUpdatesUnderWay; writes.pop_front()) job_.Failed(co_await writes.front());
+        if (next != ranked.cend()) co_await NextFrame();
     }
+    for (; !writes.empty(); writes.pop_front()) job_.Failed(co_await writes.front());
 }
 
 void Rebuild::DropGuest(const Snapshot& user) {
@@ -181,6 +217,12 @@ void Rebuild::PassOver(const Snapshot& user) {
     job_.WriteLog("Atlanan=>" + QString::number(passed_over_), kPassedOverLine);
 }
 
+Routine Rebuild::Finish(bool exists) {
+    co_await PublishLeaders();
+    if (job_.FirstFailure()) co_return Show("hata");
+    Show(exists ? "Sıralama Bitti3" : "Sıralama Bitti2");
+}
+
 // From the rows as they stand now, so that an account deleted since its window stays out.
 Routine Rebuild::PublishLeaders() {
     std::vector<Task<Snapshot>> reads;
@@ -199,15 +241,6 @@ Routine Rebuild::PublishLeaders() {
 }
 
 }  // namespace
-
-// The end is rounded to what single precision can tell apart. The next window starts right after it.
-RankingWindow RankingWindow::At(qint64 start) {
-    const float distance = std::abs(static_cast<float>(start));
-    const Band& band = *std::ranges::find_if(kBands, [=](const Band& band) { return distance >= band.from; });
-    const qint64 width = start * band.percent / 100 / band.split;
-    const float end = std::abs(static_cast<float>(width)) + static_cast<float>(start);
-    return {start, qRound64(QString::number(end, 'g', kEndDigits).toDouble()), band.percent, band.split};
-}
 
 Routine SetAllRank(Job& job) {
     Rebuild rebuild(job);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "console/ranking_windows.h"
 #include "engine/routine.h"
 
 namespace koz {
@@ -14,16 +15,6 @@ struct RankingWalk {
     qint64 orderval = -487'500'000'000;  // The negated balance at which the next window starts.
     qint64 CountUsers = 1;               // The next rank.
     QStringList leaders;                 // The user ids of the places that the lobby lists.
-};
-
-// A range of negated balances, both ends included. Its width is a share of its distance from zero.
-struct RankingWindow {
-    static RankingWindow At(qint64 start);
-
-    qint64 start;
-    qint64 end;
-    int percent;
-    int split;
 };
 
 // Numbers the accounts from the richest down, window by window, and then publishes the top list.

@@ -85,6 +85,25 @@ TEST_F(RankingTest, ACrowdedWindowIsRankedOnceAndTheTopListHasAHundredPlaces) {
     EXPECT_EQ(Raw("worldtopnew/100/u1099/coin"), "'5000'");
 }
 
+// A crowded window is read in parts; every balance of this stretch is an end or a start of one somewhere.
+TEST_F(RankingTest, EveryAccountOfACrowdedStretchIsRankedOnceInOrder) {
+    constexpr int kAccounts = 400;
+    for (int account = 0; account < kAccounts; ++account)
+        AddUser("u" + QString::number(account), 7000 + account);
+    AddUser("twin", 7000 + kAccounts / 2);  // Before u200 in key order.
+
+    EXPECT_EQ(Do("SetAllRank"), "bitti");
+    QStringList misplaced;
+    for (int account = 0; account < kAccounts; ++account) {
+        const qint64 richer = kAccounts - 1 - account + (account <= kAccounts / 2 ? 1 : 0);
+        const QString rank = Raw("worldallranknew/u" + QString::number(account) + "/rank");
+        if (rank != QString::number(richer + 1)) misplaced << QString::number(account) + ":" + rank;
+    }
+    EXPECT_EQ(misplaced.join(' '), "");
+    EXPECT_EQ(Raw("worldallranknew/twin/rank"), QString::number(kAccounts / 2));
+    EXPECT_EQ(Raw("worldallranknew/u0/rank"), QString::number(kAccounts + 1));
+}
+
 // Accounts in debt come after zero, so the player's record below is reached.
 TEST_F(RankingTest, ARecordThatCannotBeRankedIsPassedOverAndListed) {
     AddUser("a", 90'000);

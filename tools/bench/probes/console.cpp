@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/window.h"
 #include "bench/probes/probe.h"
+#include "console/job.h"
 #include "console/server_to_firebase.h"
 #include "console/settings.h"
 #include "driver/headless.h"
@@ -39,6 +40,8 @@ public:
             Say("frame_ms", engine.RealDeltaTime() * 1000);
         }
         Say("rebuild_s", engine.RealTime() - start);
+        const QString state = engine.Get(status_line::kJob).Text();
+        if (!state.endsWith("bitti")) qFatal("%s", qPrintable(state));
         engine.Quit();
     }
 };

@@ -1,0 +1,134 @@
+#include "console/ranking_windows.h"
+
+#include "services/db_paths.h"
+
+namespace koz {
+namespace {
+
+struct Band {
+    float from;
+    int percent;
+    int split;
+};
+constexpr Band kBands[] = {{30'000'000, 9, 1}, {1'000'000, 7, 1}, {100'000, 5, 1},
+                           {50'000, 3, 1},     {20'000, 2, 1},    {0, 1, 2}};
+constexpr int kEndDigits = 7;
+
+// About 1,300 windows lie between the start and zero, and near zero each holds a single value.
+constexpr std::size_t kWindowsPerLook = 64;
+constexpr int kPartsPerWindow = 4;
+
+DatabaseQuery ByWealth(Database& database) {
+    return database.Reference(db::kUsers).OrderByChild(user_key::kNegatedCoin);
+}
+
+// The first window that can hold this negated balance. The look found nothing before it.
+const RankingWindow& WindowOf(const Snapshot& first, const std::vector<RankingWindow>& windows) {
+    const QJsonValue value = first.Children().front().Child(user_key::kNegatedCoin).Value();
+    if (!value.isDouble()) return windows.front();
+    const auto holds = [balance = value.toDouble()](const RankingWindow& window) {
+        return balance <= static_cast<double>(window.end);
+    };
+    const auto found = std::ranges::find_if(windows, holds);
+    return found == windows.end() ? windows.back() : *found;
+}
+
+// The parts of a window, read side by side: one read of a crowded window would wait for a round trip at each
+// of its pages. Each part after the first starts at the balance where the one before ends, so that nothing
+// falls between them, whatever a record holds.
+struct Part {
+    DatabaseQuery query;
+    std::optional<qint64> shared_start;  // The balance that the part before has given already.
+};
+
+std::vector<Part> PartsOf(Database& database, const RankingWindow& window) {
+    const qint64 width = (window.end - window.start) / kPartsPerWindow;
+    std::vector<Part> parts{{ByWealth(database).StartAt(window.start), std::nullopt}};
+    for (int part = 1; part < kPartsPerWindow && width > 0; ++part) {
+        const qint64 end = window.start + part * width;
+        parts.back().query = parts.back().query.EndAt(end);
+        parts.push_back({ByWealth(database).StartAt(end), end});
+    }
+    parts.back().query = parts.back().query.EndAt(window.end);
+    return parts;
+}
+
+bool IsAt(const Snapshot& user, qint64 balance) {
+    const QJsonValue value = user.Value()[user_key::kNegatedCoin];
+    return value.isDouble() && value.toDouble() == static_cast<double>(balance);
+}
+
+// The records of the parts in their order, as one read of the window gives them.
+Result<Snapshot> Joined(const std::vector<Part>& parts, const std::vector<Result<Snapshot>>& reads) {
+    std::vector<Snapshot> users;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        if (!reads[part].Ok()) return reads[part];
+        std::vector<Snapshot> found = reads[part].value.Children();
+        auto first = found.begin();
+        if (const auto shared = parts[part].shared_start) {
+            while (first != found.end() && IsAt(*first, *shared)) ++first;
+        }
+        std::move(first, found.end(), std::back_inserter(users));
+    }
+    if (users.empty()) return reads.front();
+    return {Snapshot(reads.front().value.Key(), std::move(users)), std::nullopt};
+}
+
+void ReadWindow(Database& database, const QObject* owner, WindowsAhead ahead, RankingWindow window,
+                Task<WindowsAhead> task) {
+    const auto parts = std::make_shared<const std::vector<Part>>(PartsOf(database, window));
+    const auto reads = std::make_shared<std::vector<Result<Snapshot>>>(parts->size());
+    const auto unread = std::make_shared<std::size_t>(parts->size());
+    for (std::size_t part = 0; part < parts->size(); ++part) {
+        (*parts)[part].query.GetValue().Then(owner, [=](const Result<Snapshot>& read) mutable {
+            (*reads)[part] = read;
+            if (--*unread > 0) return;
+            ahead.window = window;
+            ahead.users = Joined(*parts, *reads);
+            task.Resolve(std::move(ahead));
+        });
+    }
+}
+
+void Look(Database& database, const QObject* owner, qint64 start, WindowsAhead ahead,
+          Task<WindowsAhead> task) {
+    std::vector windows{RankingWindow::At(start)};
+    while (windows.size() < kWindowsPerLook && windows.back().start <= 0)
+        windows.push_back(RankingWindow::At(windows.back().end + 1));
+    const Task<Snapshot> first =
+        ByWealth(database).StartAt(start).EndAt(windows.back().end).LimitToFirst(1).GetValue();
+    first.Then(owner, [=, &database](const Result<Snapshot>& look) mutable {
+        if (!look.Ok()) {
+            ahead.window = windows.front();
+            ahead.users = look;
+            return task.Resolve(std::move(ahead));
+        }
+        const RankingWindow* next = look.value.ChildrenCount() > 0 ? &WindowOf(look.value, windows) : nullptr;
+        ahead.empty_exists = look.value.Exists();
+        for (const RankingWindow& window : windows) {
+            if (&window == next) return ReadWindow(database, owner, std::move(ahead), window, task);
+            ahead.empty.push_back(window);
+            if (window.start > 0) return task.Resolve(std::move(ahead));
+        }
+        Look(database, owner, windows.back().end + 1, std::move(ahead), task);
+    });
+}
+
+}  // namespace
+
+// The end is rounded to what single precision can tell apart. The next window starts right after it.
+RankingWindow RankingWindow::At(qint64 start) {
+    const float distance = std::abs(static_cast<float>(start));
+    const Band& band = *std::ranges::find_if(kBands, [=](const Band& band) { return distance >= band.from; });
+    const qint64 width = start * band.percent / 100 / band.split;
+    const float end = std::abs(static_cast<float>(width)) + static_cast<float>(start);
+    return {start, qRound64(QString::number(end, 'g', kEndDigits).toDouble()), band.percent, band.split};
+}
+
+Task<WindowsAhead> LookAhead(Database& database, const QObject* owner, qint64 start) {
+    const Task<WindowsAhead> task;
+    Look(database, owner, start, {}, task);
+    return task;
+}
+
+}  // namespace koz
