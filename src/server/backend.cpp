@@ -5,7 +5,6 @@ namespace {
 
 constexpr std::string_view kRoomsPath = "/rooms";
 constexpr std::string_view kStorePath = "/db";
-constexpr std::int64_t kBytesPerKb = 1024;
 
 }  // namespace
 
@@ -19,16 +18,26 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
       test_issuer_(config_.test_issuer ? std::make_unique<TestIssuer>(clock) : nullptr),
       accounts_(config_, clock, executors, account_tables_,
                 test_issuer_ ? test_issuer_->Trust() : std::vector<TrustedIssuer>(),
-                [this](const std::string& digest) { store_service_.EndSession(digest); }),
+                [this](const std::string& digest) {
+                    store_service_.EndSession(digest);
+                    for (const auto& lane : more_lanes_) lane->EndSession(digest);
+                }),
       web_(config_, clock, executors, accounts_, test_issuer_.get()),
       rooms_(config_, clock, executors.network, accounts_),
-      store_(sql_, clock,
-             [this](const std::string& user_id, const std::string& facebook_id) {
-                 return account_tables_.IsLinked(user_id, provider::kFacebook, facebook_id);
-             },
-             {.account_bytes = std::int64_t{config_.account_kb} * kBytesPerKb,
-              .address_bytes = std::int64_t{config_.address_reports_kb} * kBytesPerKb}),
-      store_service_(sql_, store_, accounts_, config_, clock, executors.database) {}
+      store_(
+          sql_, clock,
+          [this](const std::string& user_id, const std::string& facebook_id) {
+              return account_tables_.IsLinked(user_id, provider::kFacebook, facebook_id);
+          },
+          StoreLimitsOf(config_)),
+      store_service_(sql_, store_, accounts_, config_, clock, executors.database),
+      store_services_{&store_service_} {
+    for (Executor* lane : sql_.IsPostgres() ? executors.store_lanes : std::vector<Executor*>()) {
+        const auto& added = more_lanes_.emplace_back(std::make_unique<StoreLane>(config_, clock, *lane));
+        store_services_.push_back(&added->Service());
+    }
+    lane_choice_.emplace(store_services_);
+}
 
 Backend::~Backend() = default;
 
@@ -37,7 +46,7 @@ bool Backend::Serves(std::string_view path) { return path == kRoomsPath || path 
 std::unique_ptr<Channel> Backend::Open(std::string_view path, std::shared_ptr<Peer> peer) {
     std::unique_ptr<Channel> channel;
     if (path == kRoomsPath) channel = rooms_.Open(peer);
-    if (path == kStorePath) channel = store_service_.Open(peer);
+    if (path == kStorePath) channel = lane_choice_->Open(peer);
     return channel ? guard_.Watch(std::move(peer), std::move(channel)) : nullptr;
 }
 
@@ -47,7 +56,7 @@ void Backend::Tick() {
     guard_.CloseSilent();
     rooms_.Tick();
     web_.Tick();
-    store_service_.Tick();
+    for (StoreService* service : store_services_) service->Tick();
 }
 
 }  // namespace koz::server

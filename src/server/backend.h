@@ -13,6 +13,7 @@
 #include "server/rooms/room_service.h"
 #include "server/sql/sql.h"
 #include "server/store/store_service.h"
+#include "server/store_lanes.h"
 #include "server/web/test_issuer.h"
 #include "server/web/web_router.h"
 
@@ -37,7 +38,7 @@ public:
     // Lets time-outs run. Called every `kTickInterval`.
     void Tick();
 
-    // For the database executor only.
+    // For the database executor only. Other lanes may have written more.
     Store& GetStore() { return store_; }
 
 private:
@@ -53,6 +54,9 @@ private:
     RoomService rooms_;
     Store store_;
     StoreService store_service_;
+    std::vector<std::unique_ptr<StoreLane>> more_lanes_;  // Only on PostgreSQL.
+    std::vector<StoreService*> store_services_;
+    std::optional<LaneChoice> lane_choice_;
 };
 
 }  // namespace koz::server

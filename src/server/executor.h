@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace koz::server {
 
@@ -18,6 +19,8 @@ struct Executors {
     Executor& network;   // One thread: connections and rooms. Nothing here may block.
     Executor& database;  // One thread, jobs in order: everything that touches SQL.
     Executor& hashing;   // Several threads: password hashes.
+    // One thread each, jobs in order: more of the store, each lane on a connection of its own to PostgreSQL.
+    std::vector<Executor*> store_lanes{};
 };
 
 // Stands in for all threads where a run must be repeatable: jobs wait until `Drain` runs them in order.
@@ -33,7 +36,9 @@ public:
         }
     }
 
-    Executors ForEverything() { return {*this, *this, *this}; }
+    Executors ForEverything(std::size_t store_lanes = 1) {
+        return {*this, *this, *this, std::vector<Executor*>(store_lanes - 1, this)};
+    }
 
 private:
     std::deque<Job> jobs_;

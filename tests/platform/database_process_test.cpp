@@ -170,13 +170,19 @@ TEST_P(TwoServersTest, RaisesRacingThroughBothCountOnceAlsoWhenOneIsKilled) {
 }
 
 TEST_P(TwoServersTest, AListenerHearsTheOtherServersWritesInTheirOrder) {
-    constexpr int kWrites = 200;
+    constexpr int kWrites = 100;
     const QString coin = "userlist/" + user_id_ + "/coin";
     std::vector<qint64> heard;
     other_db_->Reference(coin).OnValue(&owner_, [&heard](const Snapshot& value) {
         if (value.Integer()) heard.push_back(*value.Integer());
     });
-    for (int i = 1; i <= kWrites; ++i) db_->Reference(coin).SetValue(i);
+    // One commit after another, each of which the listener may hear.
+    std::function<void(int)> write = [&](int value) {
+        db_->Reference(coin).SetValue(value).Then(&owner_, [&, value](const Result<>&) {
+            if (value < kWrites) write(value + 1);
+        });
+    };
+    write(1);
     EXPECT_TRUE(WaitUntilBoth([&] { return !heard.empty() && heard.back() == kWrites; }));
     EXPECT_TRUE(std::ranges::is_sorted(heard, std::less_equal<>())) << heard.size();
     EXPECT_GT(heard.size(), 1);

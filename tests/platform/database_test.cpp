@@ -235,6 +235,21 @@ TEST_P(SharedDatabaseTest, TransactionsRacingThroughTwoServersAndCutsAllCountOnc
     EXPECT_EQ(server->Read("userlist/" + devices.front()->id + "/coin"), std::ssize(balances) * 1.0);
 }
 
+// Each server carries out several of its transactions at once, and a game comes back to the same lane.
+TEST_P(SharedDatabaseTest, AGameThatComesBackEndsItsEarlierConnection) {
+    LoopbackServer& server = AddServer(Location());
+    for (int i = 0; i < 8; ++i) {
+        Client& player = AddClient("player" + QString::number(i));
+        const QString path = "whoisonline/" + player.id + "/status";
+        const DatabaseReference status = player.db.Reference(path);
+        ASSERT_EQ(Outcome(status.SetValueOnDisconnect("Offline")), "ok");
+        player.db.Reconnected.Listen(&player, [status] { status.SetValue("Online"); });
+        player.network.Cut(1, CutKind::NoticedByClient);
+        Wait(30);
+        EXPECT_EQ(server.Read(path).toString(), "Online") << i;
+    }
+}
+
 TEST_P(SharedDatabaseTest, AListenerHearsAWriteThroughAnotherServer) {
     AddServer(Location());
     Client& listener = AddClient();

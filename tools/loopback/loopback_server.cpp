@@ -14,6 +14,8 @@ namespace koz {
 namespace {
 
 constexpr auto kUserIdSeed = "loopback";
+// On PostgreSQL the store has lanes, as in the real server; on SQLite it has one.
+constexpr std::size_t kStoreLanes = 3;
 constexpr auto kPasswordProvider = server::provider::kPassword.data();
 
 QString EmailOf(const QString& name) { return name.toLower() + "@koz.test"; }
@@ -39,7 +41,8 @@ QString LoopbackServer::UserIdOf(const QString& provider, const QString& subject
 QString LoopbackServer::UserIdOf(const QString& name) { return UserIdOf(kPasswordProvider, EmailOf(name)); }
 
 LoopbackServer::LoopbackServer(server::Config config)
-    : backend_(std::make_unique<server::Backend>(std::move(config), clock_, executor_.ForEverything())) {
+    : backend_(std::make_unique<server::Backend>(std::move(config), clock_,
+                                                 executor_.ForEverything(kStoreLanes))) {
     Tick();
     Drain();
 }

@@ -1,6 +1,7 @@
 #include "server/accounts/account_tables.h"
 
 #include "server/accounts/secrets.h"
+#include "server/log.h"
 #include "server/session_verifier.h"
 #include "server/sql/sql.h"
 
@@ -64,6 +65,17 @@ std::string AccountTables::OpenSession(std::string_view user_id, Millis now, Mil
 std::optional<std::string> AccountTables::UserOfSession(std::string_view token, Millis now) const {
     return sql_.QueryValue("SELECT user_id FROM sessions WHERE token_digest = ? AND expires_at > ?",
                            {Sha256(token), now});
+}
+
+SessionCheck AccountTables::CheckSession(std::string_view token, Millis now) const {
+    SessionCheck check;
+    try {
+        if (!token.empty()) check.user_id = UserOfSession(token, now).value_or("");
+    } catch (const SqlError& error) {
+        LogFailure("a session check", error);
+        check.failed = true;
+    }
+    return check;
 }
 
 std::string AccountTables::CloseSession(std::string_view token) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/clock.h"
+#include "server/session_verifier.h"
 
 namespace koz::server {
 
@@ -46,6 +47,8 @@ public:
     std::optional<std::string> UserOfSession(std::string_view token, Millis now) const;
     // Returns the digest of the token, which it also announces to the other servers.
     std::string CloseSession(std::string_view token);
+    // The same for a store's request, where a failure is an answer too. No token is nobody's session.
+    SessionCheck CheckSession(std::string_view token, Millis now) const;
 
     // False when the nonce has been spent already. It is kept until the token that carries it expires.
     bool SpendNonce(std::string_view provider, std::string_view nonce, Millis expires_at, Millis now);

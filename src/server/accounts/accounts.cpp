@@ -148,14 +148,7 @@ void Accounts::CountNewAccount(const Call& call) {
 
 void Accounts::Verify(std::string token, Reply reply) {
     executors_.database.Post([this, token = std::move(token), reply = std::move(reply)] {
-        SessionCheck check;
-        try {
-            if (!token.empty()) check.user_id = tables_.UserOfSession(token, clock_.Now()).value_or("");
-        } catch (const SqlError& error) {
-            LogFailure("a session check", error);
-            check.failed = true;
-        }
-        reply(std::move(check));
+        reply(tables_.CheckSession(token, clock_.Now()));
     });
 }
 

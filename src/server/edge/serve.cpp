@@ -7,6 +7,7 @@
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <deque>
 #include <iostream>
 #include <thread>
 
@@ -56,12 +57,15 @@ private:
     asio::thread_pool pool_;
 };
 
+// The store's transactions that PostgreSQL carries out at once for one server.
+constexpr int kStoreLanes = 8;
+
 class Server {
 public:
     explicit Server(const Config& config)
         : listener_(io_, {config.listen, config.tls_certificate, config.tls_key,
                           static_cast<std::size_t>(config.max_connections), config.backlog_kb * kBytesPerKb}),
-          backend_(config, clock_, {network_, database_, hashing_}) {}
+          backend_(config, clock_, {network_, database_, hashing_, StoreLanes(config)}) {}
 
     void Run() {
         listener_.Start({&Backend::Serves, std::bind_front(&Backend::Open, &backend_),
@@ -76,6 +80,13 @@ public:
     }
 
 private:
+    std::vector<Executor*> StoreLanes(const Config& config) {
+        if (!Sql::IsPostgresUrl(config.database)) return {};
+        std::vector<Executor*> lanes;
+        for (int i = 1; i < kStoreLanes; ++i) lanes.push_back(&store_lanes_.emplace_back(io_, 1));
+        return lanes;
+    }
+
     void ScheduleTick() {
         ticker_.expires_after(std::chrono::milliseconds(Backend::kTickInterval));
         ticker_.async_wait([this](error_code) {
@@ -92,6 +103,7 @@ private:
     SystemClock clock_;
     NetworkExecutor network_{io_};
     PoolExecutor database_{io_, 1};
+    std::deque<PoolExecutor> store_lanes_;
     // Half of the cores, so that a wave of sign-ins leaves room for the tables.
     PoolExecutor hashing_{io_, std::max(1U, std::thread::hardware_concurrency() / 2)};
     Listener listener_;

@@ -120,8 +120,8 @@ Sql::Sql(std::string location) : location_(std::move(location)) {
 
 Sql::~Sql() = default;
 
-bool Sql::IsPostgres() const {
-    return location_.starts_with("postgresql://") || location_.starts_with("postgres://");
+bool Sql::IsPostgresUrl(std::string_view location) {
+    return location.starts_with("postgresql://") || location.starts_with("postgres://");
 }
 
 Sql::Connection& Sql::Open() {

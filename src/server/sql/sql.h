@@ -42,7 +42,8 @@ public:
     explicit Sql(std::string location);
     ~Sql();
 
-    bool IsPostgres() const;
+    bool IsPostgres() const { return IsPostgresUrl(location_); }
+    static bool IsPostgresUrl(std::string_view location);
 
     // Returns the number of rows changed.
     std::int64_t Execute(const std::string& statement, Parameters parameters = {});

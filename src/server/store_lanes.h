@@ -1,0 +1,50 @@
+#pragma once
+
+#include "server/accounts/account_tables.h"
+#include "server/config.h"
+#include "server/store/store_service.h"
+
+namespace koz::server {
+
+// More of the store, for PostgreSQL, which carries out many transactions at once: a lane has a thread, a
+// connection and the games that it serves. The lanes of a server hear each other's writes as other servers
+// do.
+class StoreLane final : public SessionVerifier {
+public:
+    StoreLane(const Config& config, const Clock& clock, Executor& thread);
+
+    StoreService& Service() { return service_; }
+    void Verify(std::string token, Reply reply) override;
+    // From any thread.
+    void EndSession(std::string digest);
+
+private:
+    const Clock& clock_;
+    Executor& thread_;
+    Sql sql_;  // After construction, for the lane's thread only.
+    AccountTables tables_;
+    Store store_;
+    StoreService service_;
+};
+
+StoreLimits StoreLimitsOf(const Config& config);
+
+// Gives each connection to one of the services, on the network executor.
+class LaneChoice {
+public:
+    explicit LaneChoice(std::vector<StoreService*> services) : services_(std::move(services)) {}
+
+    // By the client id of the first frame, so that a game that comes back finds its earlier connection.
+    // The others take turns.
+    std::unique_ptr<Channel> Open(std::shared_ptr<Peer> peer);
+
+private:
+    class Choosing;
+
+    StoreService& Lane(std::string_view first_frame);
+
+    const std::vector<StoreService*> services_;
+    std::size_t turn_ = 0;
+};
+
+}  // namespace koz::server
