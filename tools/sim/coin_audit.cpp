@@ -82,7 +82,11 @@ void CoinAudit::Lend(int player, qint64 coins) {
 }
 
 void CoinAudit::Expect(int player, const QString& proc, qint64 val, bool certain) {
-    const Entry entry{LoggedRoom(party_[player].Session()->CustomRoomName), proc, val};
+    Expect(player, party_[player].Session()->CustomRoomName, proc, val, certain);
+}
+
+void CoinAudit::Expect(int player, const QString& room, const QString& proc, qint64 val, bool certain) {
+    const Entry entry{LoggedRoom(room), proc, val};
     (certain ? books_[player].expected : books_[player].maybe).push_back(entry);
     referee_.Trace(player, (certain ? "owes " : "may owe ") + entry.ToText());
 }
@@ -104,7 +108,7 @@ void CoinAudit::SettleRandomFee(int player, bool table_gone) {
     if (!book.random_fee_due || (!table_gone && Now() < *book.random_fee_due + kSlowestPhoneFrame)) return;
     const bool stayed = !book.left_at || *book.left_at > *book.random_fee_due + kSlowestPhoneFrame;
     if (!book.left_at || *book.left_at > *book.random_fee_due - Party::kGlance)
-        Expect(player, kFee, -kRandomFee, stayed);
+        Expect(player, book.random_fee_room, kFee, -kRandomFee, stayed);
     book.random_fee_due.reset();
 }
 
@@ -119,7 +123,10 @@ void CoinAudit::OnStep(int player, const XRpcProc& step) {
     if (step.ProccesNumber == Step::Deal) book.fee_charged = false;
     if (custom && step.ProccesNumber == Step::Countdown && !std::exchange(book.fee_charged, true))
         Expect(player, kFee, -CustomFee(Prize(player)));
-    if (!custom && step.ProccesNumber == Step::CountdownOver) book.random_fee_due = Now() + kRandomFeeDue;
+    if (!custom && step.ProccesNumber == Step::CountdownOver) {
+        book.random_fee_due = Now() + kRandomFeeDue;
+        book.random_fee_room = party_[player].Session()->CustomRoomName;
+    }
 }
 
 void CoinAudit::OnResult(int player, const TableSnapshot& last) {

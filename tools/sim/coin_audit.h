@@ -34,6 +34,7 @@ private:
         std::vector<Entry> expected;
         std::vector<Entry> maybe;  // Due or not by a hair: the player left as it fell due.
         std::optional<double> random_fee_due;
+        QString random_fee_room;
         std::optional<double> left_at;  // This table, as first seen.
         qint64 lent = 0;                // By the simulator, in the database and on the phone.
         bool fee_charged = false;       // In a custom match, until its next hand ends or the player leaves.
@@ -51,6 +52,7 @@ private:
     void ReadAnswers(int player);
     void ReadMessages(int player);
     void Expect(int player, const QString& proc, qint64 val, bool certain = true);
+    void Expect(int player, const QString& room, const QString& proc, qint64 val, bool certain);
     void OnSceneLoaded(int player);
     void SettleRandomFee(int player, bool table_gone);
     void CompareBalances(int player);

@@ -14,7 +14,7 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr double kPrompt = 20;
 constexpr double kLongestStep = 45;  // A countdown of 30 s. The session itself gives up later than this.
 constexpr double kMove = 14;
-constexpr double kRejoin = 30;
+constexpr double kRejoin = 40;        // 25 s of tries, and the last one let finish.
 constexpr double kLobbyErrand = 120;  // Signing in takes a dozen round trips.
 constexpr double kBetweenResults = 4 * 3600;
 
