@@ -185,16 +185,22 @@ TEST_F(StoreFrames, AFrameOfTheWrongShapeIsAnsweredAndEndsTheConnection) {
     }
 }
 
-TEST_F(StoreFrames, AForbiddenListenIsRefusedAndStaysSilent) {
+TEST_F(StoreFrames, AForbiddenOrOversizedListenIsRefusedAndStaysSilent) {
     Client client = Connect();
     backend->GetStore().Set("userlist/bora/coin", 5);
-    const auto answers =
-        Ask(client, {{"op", "listen"}, {"id", 3}, {"listener", 1}, {"path", "userlist/bora"}});
-    ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].at("error"), "permission-denied");
-    EXPECT_EQ(answers[0].at("id"), 3);
+    json::object big;
+    for (int entry = 0; entry < 40; ++entry) big[std::to_string(entry)] = json::string(16'000, 'x');
+    backend->GetStore().Set("config/big", big);
+    for (const auto& [path, error] :
+         {std::pair("userlist/bora", "permission-denied"), {"config/big", "too-large"}}) {
+        const auto answers = Ask(client, {{"op", "listen"}, {"id", 3}, {"listener", 1}, {"path", path}});
+        ASSERT_EQ(answers.size(), 1u) << path;
+        EXPECT_EQ(answers[0].at("error"), error);
+        EXPECT_EQ(answers[0].at("id"), 3);
+    }
 
     backend->GetStore().Set("userlist/bora/coin", 6);
+    backend->GetStore().Set("config/big/0", 1);
     backend->Tick();
     executor.Drain();
     EXPECT_THAT(Ask(client, {{"op", "unlisten"}, {"id", 4}, {"listener", 1}}),

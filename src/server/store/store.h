@@ -27,8 +27,6 @@ public:
     boost::json::value Write(const Actor& actor, const boost::json::object& request);
     // Refuses what `Write` would refuse of these values, and writes nothing.
     void Check(const Actor& actor, const boost::json::object& values);
-    // Refuses when the actor may not read the node.
-    void RequireReadable(const Actor& actor, const Path& path);
 
     // Makes the writes of `work` durable together, at the price of one commit.
     void Batch(const std::function<void()>& work);
@@ -46,6 +44,7 @@ private:
     Access AccessFor(const Actor& actor, const Changes& changes, Millis now);
     Changes Permitted(const Actor& actor, const boost::json::object& values, Millis now);
     void RequireValues(const Actor& actor, const boost::json::object& expected, Millis now);
+    void RequireReadable(const Actor& actor, const Path& path);
     void Apply(const Actor& actor, const Changes& changes, Millis now);
     void RequireRoom(const Usage::Deltas& deltas);
     void Announce();

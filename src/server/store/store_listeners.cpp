@@ -13,17 +13,23 @@ constexpr std::size_t kMaxResultBytes = 512 * 1024;
 }  // namespace
 
 std::optional<std::string> StoreListener::NextFrame(Store& store) {
-    boost::json::object result;
+    const std::size_t last_hash = last_frame_hash;
     try {
-        result = store.Read(actor, query, kMaxResultBytes);
+        std::string frame = FirstFrame(store);
+        if (last_frame_hash == last_hash) return std::nullopt;
+        return frame;
     } catch (const Refusal&) {
         return std::nullopt;
     }
-    if (result.contains("next")) return std::nullopt;  // Part of a list would pass for the whole.
+}
+
+std::string StoreListener::FirstFrame(Store& store) {
+    boost::json::object result = store.Read(actor, query, kMaxResultBytes);
+    // Part of a list would pass for the whole.
+    if (result.contains("next")) throw Refusal(Refusal::kTooLarge, "the result is too large to listen to");
     result["listener"] = id;
     std::string frame = boost::json::serialize(result);
-    const std::size_t hash = std::hash<std::string>()(frame);
-    if (std::exchange(last_frame_hash, hash) == hash) return std::nullopt;
+    last_frame_hash = std::hash<std::string>()(frame);
     return frame;
 }
 

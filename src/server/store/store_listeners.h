@@ -9,6 +9,8 @@ namespace koz::server {
 struct StoreListener {
     // The frame with the present result, unless it was sent last time or the actor may not read it.
     std::optional<std::string> NextFrame(Store& store);
+    // The frame with the present result. Throws `Refusal` when there is none to send, or only part of one.
+    std::string FirstFrame(Store& store);
 
     std::int64_t id;
     Query query;

@@ -277,13 +277,16 @@ void StoreService::RequireWritingRoom(Connection& connection, const json::object
 void StoreService::Listen(Connection& connection, const json::object& request) {
     const std::int64_t id = ListenerOf(request);
     Query query = Query::Parse(request);
-    store_.RequireReadable(connection.actor, query.path);
     Unlisten(connection, request);
     if (connection.listeners.size() >= kMaxListeners) throw Refusal(Refusal::kTooLarge, "too many listeners");
     const auto entry = listeners_.Add({id, std::move(query), *connection.peer, connection.actor});
+    try {
+        outbox_.emplace_back(connection.peer, entry->second.FirstFrame(store_));
+    } catch (const Refusal&) {
+        listeners_.Remove(entry);
+        throw;
+    }
     connection.listeners[id] = entry;
-    if (auto frame = entry->second.NextFrame(store_))
-        outbox_.emplace_back(connection.peer, std::move(*frame));
 }
 
 void StoreService::Unlisten(Connection& connection, const json::object& request) {
