@@ -1,4 +1,5 @@
 #include <boost/json.hpp>
+#include <thread>
 
 #include "server/store/refusal.h"
 #include "server/store/store.h"
@@ -91,6 +92,41 @@ TEST_P(QuotaTest, ErrorReportsCountAgainstTheirSender) {
     EXPECT_EQ(Write(admin_, "errorlist/OnConnectionFail", nullptr), "ok");
     EXPECT_EQ(Write(anonymous, "errorlist/OnConnectionFail/again", report), "ok") << "freed by the removal";
     EXPECT_EQ(Write(ada_, "errorlist/Mine/more", report), Refusal::kQuota) << "another kind stays";
+}
+
+TEST_P(QuotaTest, ServersRacingForOneAccountsRoomGrantItOnce) {
+    constexpr int kServers = 4;
+    const auto key = [](int server, int entry) {
+        return "s" + std::to_string(server) + "e" + std::to_string(1000 + entry);
+    };
+    const auto fill = [&](Store& store, const Actor& actor, int server) {
+        int written = 0;
+        for (int entry = 0;; ++entry) {
+            const std::string path = "userscorelog/" + actor.user_id + "/" + key(server, entry);
+            try {
+                store.Write(actor, {{"set", {{path, ScoreEntry()}}}});
+                ++written;
+            } catch (const Refusal& refusal) {
+                EXPECT_STREQ(refusal.code, Refusal::kQuota);
+                return written;
+            } catch (const SqlError&) {
+                --entry;  // Two servers that wait for each other: one of them tries again.
+            }
+        }
+    };
+    const int alone = fill(*store_, {.user_id = "eda"}, 0);  // As long a name.
+    std::atomic<int> together = 0;
+    std::vector<std::jthread> servers;
+    for (int server = 0; server < kServers; ++server) {
+        servers.emplace_back([&, server] {
+            Sql sql(Location());
+            Store store(
+                sql, clock_, [](auto&, auto&) { return false; }, kLimits);
+            together += fill(store, ada_, server);
+        });
+    }
+    servers.clear();
+    EXPECT_EQ(together, alone);
 }
 
 KOZ_ON_EACH_ENGINE(QuotaTest);
