@@ -1,5 +1,7 @@
 #include "online_fixture.h"
 #include "panels_fixture.h"
+#include "support/layout_checks.h"
+#include "table/card_properties.h"
 
 namespace koz {
 namespace {
@@ -179,6 +181,24 @@ TEST_P(ChatBubbles, StayInFrontOfTheBids) {
     Say({0, 1, 2, 3});
     ASSERT_TRUE(Phone(3).Shown("ButtonPanel"));
     ExpectBubblesInFront(Phone(3));
+}
+// Everybody speaks while three cards of a trick lie on the table.
+TEST_P(ChatBubbles, LeaveTheTrickAndTheSeatsInView) {
+    ASSERT_OK(Deal(Variant::Auction, 4));
+    SetPlaying(true);
+    ASSERT_OK(party_.RunUntil([&] { return Table(0).Statics.ThrowCardNumberQueue == 3; }));
+    SetPlaying(false);
+    Say({0, 1, 2, 3});
+    for (int seat = 0; seat < kMaxSeats; ++seat) {
+        SCOPED_TRACE(seat);
+        ShownCards trick;
+        for (const MyCard& card : Table(seat).MyCardMemory.ThrowCardList)
+            trick.push_back(&CardAt(seat, card).GetObject());
+        ASSERT_EQ(trick.size(), 3U);
+        Phone(seat).GetEngine().GetStage().Layout();
+        ExpectClear(Phone(seat), trick);
+        ExpectBubblesClearOfSeats(Phone(seat));
+    }
 }
 INSTANTIATE_TEST_SUITE_P(OnlineTable, ChatBubbles,
                          testing::Values(QSize(540, 720), QSize(540, 960), QSize(540, 1260)),

@@ -1,3 +1,4 @@
+#include "support/layout_checks.h"
 #include "table/card_properties.h"
 #include "table/screen_fit.h"
 #include "table/table_fixture.h"
@@ -39,62 +40,6 @@ protected:
     }
 };
 
-// Where things lie on the screen, in pixels.
-QPolygonF OnScreen(const Engine& engine, const Object& card, const QRectF& local) {
-    QPolygonF corners;
-    for (const QPointF corner : {local.topLeft(), local.topRight(), local.bottomRight(), local.bottomLeft()})
-        corners << engine.GetScreen().ToScreen(card.ToWorld().map(corner));
-    return corners;
-}
-QPolygonF OnScreen(const Engine& engine, const Object& card) {
-    return OnScreen(engine, card, QRectF(QPointF(-0.8, -1.15), kCardSize));
-}
-// The rank and suit at the top-left corner.
-QPolygonF IndexOnScreen(const Engine& engine, const Object& card) {
-    return OnScreen(engine, card, QRectF(QPointF(-0.75, 0.26), QPointF(-0.35, 1.02)));
-}
-QPolygonF OnScreen(const Stage& stage, const Object& item) {
-    const QRectF window =
-        item.Item()->mapRectToScene(QRectF(0, 0, item.Item()->width(), item.Item()->height()));
-    QPolygonF corners;
-    for (const QPointF corner :
-         {window.topLeft(), window.topRight(), window.bottomRight(), window.bottomLeft()})
-        corners << stage.WindowToScreen(corner);
-    return corners;
-}
-
-using CardObjects = std::vector<const Object*>;
-
-// No card covers a seat's plate or avatar, nor the index of a card of the trick or of the open hand; nothing
-// of the screen covers a trick card's index.
-void ExpectClear(Player& player, const CardObjects& trick, const CardObjects& hand = {}) {
-    Engine& engine = player.GetEngine();
-    const auto covers = [&](const Object& card, const Object& below) {
-        return OnScreen(engine, card).intersects(IndexOnScreen(engine, below));
-    };
-    for (const CardObjects* cards : {&trick, &hand}) {
-        for (const Object* card : *cards) {
-            for (int number = 1; number <= kMaxSeats; ++number) {
-                const Object* seat = player.Find("Seat" + QString::number(number));
-                if (!seat || !seat->Item()->isVisible()) continue;
-                EXPECT_FALSE(OnScreen(engine, *card).intersects(OnScreen(engine.GetStage(), *seat)))
-                    << card->Name().toStdString() << " on seat " << number;
-            }
-        }
-    }
-    for (const Object* card : trick) {
-        SCOPED_TRACE(card->Name().toStdString());
-        for (const Object* other : trick) {
-            if (other != card) {
-                EXPECT_FALSE(covers(*other, *card)) << other->Name().toStdString();
-            }
-        }
-        for (const Object* other : hand) EXPECT_FALSE(covers(*card, *other)) << other->Name().toStdString();
-        for (const QPointF corner : IndexOnScreen(engine, *card))
-            EXPECT_EQ(engine.GetStage().UiAt(corner), nullptr);
-    }
-}
-
 TEST_P(OnEveryScreen, EveryOpenCardCanBeReadAndTapped) {
     Open(Variant::ThreeSeats);
     ExpectReadable(0);
@@ -113,7 +58,7 @@ TEST_P(OnEveryScreen, AWholeTrickLeavesTheSeatsAndEveryIndexInView) {
     const auto trick = [&](int cards) {
         EXPECT_TRUE(PlayCards(cards));
         player.Wait(table->CP->Speed + 0.1);
-        CardObjects objects;
+        ShownCards objects;
         for (const MyCard& card : table->MyCardMemory.ThrowCardList)
             objects.push_back(player.Find(CardObjectName(card)));
         return objects;
@@ -128,8 +73,8 @@ TEST_P(OnEveryScreen, AWholeTrickLeavesTheSeatsAndEveryIndexInView) {
         Open(Variant::Partners, DealFavouring(winner));
         ASSERT_OK(player.Tap("Pas"));
         const int open = winner == 2 ? 2 : GetMyPartnerId(winner);
-        CardObjects hand;
-        const CardObjects played = trick(4);
+        ShownCards hand;
+        const ShownCards played = trick(4);
         for (const TableCard* card : table->UserCard->HandOf(open)) hand.push_back(&card->GetObject());
         ExpectClear(player, played, hand);
     }
