@@ -201,6 +201,18 @@ TEST_P(StoreTest, ServersRacingOnOneDatabaseLoseNoChange) {
     EXPECT_EQ(store_->Get("count/n"), kServers * kRaises);
 }
 
+// Far more locks than the database has room for.
+TEST_P(StoreTest, ABatchOfManyWritesFitsTheDatabasesLocks) {
+    constexpr int kWrites = 30'000;
+    store_->Batch([this] {
+        for (int i = 0; i < kWrites; ++i) store_->Set("many/" + std::to_string(i), i);
+    });
+    Sql sql(Location());
+    Store(sql, clock_).Set("many/0", -1);
+    EXPECT_EQ(store_->Get("many/0"), -1);
+    EXPECT_EQ(store_->Get("many/" + std::to_string(kWrites - 1)), kWrites - 1);
+}
+
 TEST_P(StoreTest, ServersStartingTogetherShareOneSeededDatabase) {
     constexpr int kServers = 4;
     store_.reset();

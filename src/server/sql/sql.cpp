@@ -11,6 +11,9 @@ namespace koz::server {
 namespace {
 
 constexpr std::int64_t kSetupLock = 0x4b6f7a;
+constexpr std::int64_t kEverythingLock = kSetupLock + 1;
+// PostgreSQL has room for 64 locks for each connection, lent to the transactions that need more.
+constexpr std::size_t kMaxLocks = 256;
 
 constexpr std::array kSqliteSettings = {"PRAGMA busy_timeout = 10000", "PRAGMA journal_mode = WAL",
                                         "PRAGMA synchronous = FULL", "PRAGMA cache_size = -65536",
@@ -189,6 +192,8 @@ void Sql::Setup(const std::function<void()>& work) {
 
 void Sql::Lock(std::span<const std::int64_t> shared, std::int64_t exclusive) {
     if (!IsPostgres() || !in_transaction_) return;
+    if (const auto everything = held_.find(kEverythingLock); everything != held_.end() && everything->second)
+        return;
     std::vector<std::int64_t> wanted;
     std::string statement;
     const auto want = [&](std::int64_t key, bool is_exclusive) {
@@ -199,13 +204,22 @@ void Sql::Lock(std::span<const std::int64_t> shared, std::int64_t exclusive) {
         statement += statement.empty() ? "SELECT " : ", ";
         statement += is_exclusive ? "pg_advisory_xact_lock(?)" : "pg_advisory_xact_lock_shared(?)";
     };
-    for (const std::int64_t key : shared) want(key, false);
-    want(exclusive, true);
+    // Every writer holds this one shared, so that a writer with too many locks for the database's table of
+    // them can take it instead.
+    if (held_.size() >= kMaxLocks) {
+        want(kEverythingLock, true);
+    } else {
+        want(kEverythingLock, false);
+        for (const std::int64_t key : shared) want(key, false);
+        want(exclusive, true);
+    }
     if (wanted.empty()) return;
     // The keys travel in one statement, in the order given.
     const std::vector<SqlParameter> parameters(wanted.begin(), wanted.end());
     Run(statement, parameters, wanted.size(), [](std::span<std::string>) {});
 }
+
+bool Sql::HoldsManyLocks() const { return held_.size() >= kMaxLocks / 2; }
 
 std::int64_t Sql::LockKey(std::string_view name) {
     std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a

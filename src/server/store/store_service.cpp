@@ -159,10 +159,12 @@ void StoreService::RunBatch() {
     }
     if (!jobs_.empty()) ScheduleBatch();
 
+    std::size_t ran = 0;
     const auto work = [&] {
         farewells_written_ = 0;
         WriteOwedFarewells();
-        for (const Job& job : jobs) Run(job);
+        // A transaction that has locked much commits early, and the rest waits for the next.
+        for (ran = 0; ran < jobs.size() && (ran == 0 || !sql_.HoldsManyLocks()); ++ran) Run(jobs[ran]);
     };
     try {
         NeedsToWrite(jobs) ? store_.Batch(work) : sql_.Read(work);
@@ -172,9 +174,20 @@ void StoreService::RunBatch() {
         // Whether the commit happened is unknown. The clients come back and resend, and the receipts tell.
         Complain(error);
         for (const Job& job : jobs) End(*job.connection);
+        ran = jobs.size();
     }
     outbox_.clear();
+    PutBack(std::span(jobs).subspan(ran));
     NotifyListeners();
+}
+
+void StoreService::PutBack(std::span<Job> jobs) {
+    if (jobs.empty()) return;
+    for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
+        job->connection->waiting_weight += job->weight;
+        jobs_.push_front(std::move(*job));
+    }
+    ScheduleBatch();
 }
 
 bool StoreService::NeedsToWrite(const std::vector<Job>& jobs) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <span>
 
 #include "server/config.h"
 #include "server/executor.h"
@@ -47,6 +48,7 @@ private:
     // The rest runs on the database executor.
     void ScheduleBatch();
     void RunBatch();
+    void PutBack(std::span<Job> jobs);
     bool NeedsToWrite(const std::vector<Job>& jobs) const;
     void Run(const Job& job);
     void Introduce(const std::shared_ptr<Connection>& connection, std::string_view client);
