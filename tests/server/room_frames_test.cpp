@@ -19,9 +19,21 @@ const std::vector<std::string> kSoundFrames = {
     R"({"op":"settings","open":true,"visible":false,"empty_ttl":30000})",
     R"({"op":"join_lobby","lobby":"ihale"})",
     R"({"op":"join_random","lobby":"ihale","nickname":"a","player":{"R":0}})",
+    R"({"op":"join","room":"table","nickname":"a","player":{"R":0}})",
     R"({"op":"rejoin","room":"table"})",
     R"({"op":"ping","sent":12})",
     R"({"op":"leave"})",
+};
+
+// The kind of value that each field of a request takes.
+const std::map<std::string, json::kind, std::less<>> kFieldKinds = {
+    {"room", json::kind::string},       {"lobby", json::kind::string},     {"scene", json::kind::string},
+    {"nickname", json::kind::string},   {"name", json::kind::string},      {"user", json::kind::string},
+    {"token", json::kind::string},      {"version", json::kind::string},   {"max_players", json::kind::int64},
+    {"player_ttl", json::kind::int64},  {"empty_ttl", json::kind::int64},  {"to", json::kind::int64},
+    {"sent", json::kind::int64},        {"open", json::kind::bool_},       {"visible", json::kind::bool_},
+    {"properties", json::kind::object}, {"player", json::kind::object},    {"set", json::kind::object},
+    {"expect", json::kind::object},     {"lobby_keys", json::kind::array}, {"arguments", json::kind::array},
 };
 
 class RoomFrames : public WebFixture {
@@ -98,34 +110,46 @@ TEST_F(RoomFrames, AMalformedFrameEndsOnlyItsOwnConnection) {
 
 TEST_F(RoomFrames, AFieldOfTheWrongTypeEndsTheConnection) {
     const json::value values[] = {nullptr, true, 7, 1.5, "text", json::array{2}, json::object{{"a", 1}}};
-    const struct {
-        std::size_t frame;  // Of the sound ones.
-        std::string_view key;
-        json::kind kind;
-    } fields[] = {
-        {0, "open", json::kind::bool_},        {0, "visible", json::kind::bool_},
-        {0, "player_ttl", json::kind::int64},  {0, "empty_ttl", json::kind::int64},
-        {0, "max_players", json::kind::int64}, {4, "open", json::kind::bool_},
-        {4, "visible", json::kind::bool_},     {4, "empty_ttl", json::kind::int64},
-        {3, "to", json::kind::int64},          {8, "sent", json::kind::int64},
-    };
+    const std::vector<std::string_view> made_inside = {"room_set", "player_set", "call", "settings"};
+    config.requests_per_minute = 1000;  // For the new accounts.
+    const Client host = Open({Hello("host"), kSoundFrames[0]});
+    std::vector<json::object> requests = {*DecodeFrame(Hello("greeter"))};
+    requests[0]["sent"] = 1;
+    for (const std::string& frame : kSoundFrames) requests.push_back(*DecodeFrame(frame));
+
     int players = 0;
-    for (const auto& [frame, key, kind] : fields) {
-        for (const json::value& value : values) {
-            if (value.kind() == kind) continue;
-            json::object request = *DecodeFrame(kSoundFrames[frame]);
-            request[key] = value;
-            // A player and a room of its own each time, as the place of one who was sent away is kept.
-            const std::string player = "p" + std::to_string(++players);
+    // A player of its own each time, and a room of its own to be inside, as the place of one who was sent
+    // away is kept. A room that is named is the own new one or one that is there already.
+    const auto conversation = [&](json::object request, bool existing_room) {
+        if (request.at("op") == "hello") return std::vector<std::string>{serialize(request)};
+        const std::string player = "p" + std::to_string(++players);
+        if (request.contains("room") && request.at("room").is_string())
+            request["room"] = existing_room ? "table" : player;
+        std::vector<std::string> frames = {Hello(player), serialize(request)};
+        if (std::ranges::count(made_inside, request.at("op").as_string())) {
             json::object join = *DecodeFrame(kSoundFrames[0]);
             join["room"] = player;
-            std::vector<std::string> frames = {Hello(player), serialize(request)};
-            if (frame != 0) frames.insert(frames.begin() + 1, serialize(join));
-            const Client client = Open(frames);
-            EXPECT_TRUE(client.peer->closed) << request;
-            EXPECT_THAT(client.peer->frames.back(), testing::HasSubstr("malformed")) << request;
+            frames.insert(frames.begin() + 1, serialize(join));
+        }
+        return frames;
+    };
+    for (const json::object& sound : requests) {
+        EXPECT_FALSE(Open(conversation(sound, false)).peer->closed) << sound;
+        for (const auto& [key, sound_value] : sound) {
+            for (const json::value& value : values) {
+                if (key == "op" || value.kind() == kFieldKinds.at(key)) continue;
+                json::object request = sound;
+                request[key] = value;
+                for (const bool existing_room : {false, true}) {
+                    if (existing_room && !sound.contains("room")) continue;
+                    const Client client = Open(conversation(request, existing_room));
+                    EXPECT_TRUE(client.peer->closed) << request << existing_room;
+                    EXPECT_THAT(client.peer->frames.back(), testing::HasSubstr("malformed")) << request;
+                }
+            }
         }
     }
+    EXPECT_FALSE(host.peer->closed);
 }
 
 TEST_F(RoomFrames, ACallGoesToTheOneMemberNamedOrFailsAloud) {

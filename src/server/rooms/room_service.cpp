@@ -171,7 +171,10 @@ private:
         Admit(Directory().Create(visitor_, name, lobby, std::move(*options)), std::move(*profile));
     }
 
+    // Judged as the creation that it may be, also when the room is there.
     void JoinOrCreate(const json::object& request) {
+        ReadName(request, "lobby");
+        ReadRoomOptions(request);
         Directory().Find(visitor_, ReadName(request, "room")) ? Join(request) : Create(request);
     }
 
