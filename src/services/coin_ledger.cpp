@@ -34,6 +34,7 @@ void CoinLedger::SetScore(CoinChange change) {
     if (change.once.isEmpty()) {
         change.user = gateway_.MAuthKey;
         change.once = gateway_.Db().NewKey();
+        change.session = gateway_.Auth().SessionToken();
     }
     gateway_.StartRoutine(Send(change));
 }
@@ -121,16 +122,19 @@ void CoinLedger::Confirm(const CoinChange& change, const Try& seen, const Snapsh
             .Reference(db::Path(db::kUsers, change.user, user_key::kNegatedCoin))
             .SetValue(-balance.Integer().value_or(0));
     }
-    if (change.user == gateway_.MAuthKey) Mirror(change);
+    // An earlier try whose answer was lost was applied, and a sign-in since then has read the balance.
+    const bool counted =
+        balance.Integer() != seen.written && change.session != gateway_.Auth().SessionToken();
+    if (change.user == gateway_.MAuthKey) Mirror(change, counted);
     if (change.attempt >= kFirstLateAttempt)
         Report(change.CustomResend ? error_kind::kResendLate : error_kind::kCoinsLate, change, seen, nullptr);
 }
 
-void CoinLedger::Mirror(const CoinChange& change) const {
+void CoinLedger::Mirror(const CoinChange& change, bool counted) const {
     if (change.HideProgress && !change.ShowCoin) return;
     Breadcrumb(change.HideProgress ? "x" : "u");
     if (change.HideProgress) gateway_.CloseModal();
-    ShowChange(change.newvalue);
+    if (!counted) ShowChange(change.newvalue);
 }
 
 void CoinLedger::ShowChange(qint64 delta) const {

@@ -25,6 +25,7 @@ struct CoinChange {
     // Filled in by the first try. However many tries reach the database, `user` is paid once.
     QString user{};
     QString once{};
+    QString session{};  // Of the first try.
 
     bool IsLogged() const { return !push_id.isEmpty(); }
 };
@@ -82,7 +83,8 @@ private:
     Routine AwaitUser(QString user);
     Task<Snapshot> Transact(const CoinChange& change, const std::shared_ptr<Try>& seen);
     void Confirm(const CoinChange& change, const Try& seen, const Snapshot& balance);
-    void Mirror(const CoinChange& change) const;
+    // `counted` when the phone has read the balance with the change in it.
+    void Mirror(const CoinChange& change, bool counted) const;
     void GiveUp(const CoinChange& change, const Try& seen, const Failure& failure);
     void Report(const char* kind, const CoinChange& change, const Try& seen, const Failure* failure);
 

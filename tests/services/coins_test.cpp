@@ -132,6 +132,25 @@ TEST_F(CoinsTest, AChargeWaitsForItsPlayerToSignInAgainButNotForEver) {
     EXPECT_EQ(OnlyEntry("errorlist/SenderErrorAuto")["coin"], -500);
 }
 
+// The award reaches the record but its answer is lost, and the next sign-in reads the new balance: the try
+// that then confirms the award must not add it to the phone a second time.
+TEST_F(CoinsTest, AnAwardConfirmedAfterTheNextSignInIsCountedOnce) {
+    Gateway().Menu()->ClosedSession();
+    ASSERT_OK(SignIn(*player, LoginProvider::Google));
+    Write(Own("userlist", "coin"), 5000);
+    player->Statics().Coin = 5000;
+    player->GetNetwork().SetDelay(0.1, 0.1);
+    Gateway().Coins.RemoveCoin({900, "oda", 1, "GameWinnerSt1"}, true);
+    ASSERT_TRUE(player->WaitUntil([this] { return StoredCoins() == 5900; }));
+    player->GetNetwork().Cut(Database::kPatience + 3);
+    Gateway().Menu()->ClosedSession();
+    player->Wait(Database::kPatience + 5, kCoarseFrame);
+    ASSERT_OK(SignIn(*player, LoginProvider::Google));
+    player->Wait(5);
+    EXPECT_EQ(StoredCoins(), 5900);
+    EXPECT_EQ(player->Statics().Coin, 5900);
+}
+
 TEST_F(CoinsTest, ADamagedBalanceCountsAsZeroAndAMissingOneStaysMissing) {
     Write(Own("userlist", "coin"), "çok");
     Gateway().Coins.SetScore({.newvalue = 100});
