@@ -143,6 +143,8 @@ void CoinAudit::Update() {
         if (!person.Session()) continue;
         if (person.Table()) SettleRandomFee(player, false);
         ReadAnswers(player);
+        // Signing in reads the balance from the database.
+        if (!person.Table() && !person.Session()->Rooms.IsConnected()) books_[player].phone_only_leaves = 0;
         ReadMessages(player);
         if (!person.Table() && person.Session()->Rooms.IsConnected() &&
             person.Phone.Statics().Coin < kTooPoor)
@@ -156,6 +158,8 @@ void CoinAudit::ReadAnswers(int player) {
     const std::vector<OnlinePlayer::Answer>& answers = party_[player].Answers;
     for (Book& book = books_[player]; book.answers_read < answers.size(); ++book.answers_read) {
         const OnlinePlayer::Answer& answer = answers[book.answers_read];
+        referee_.Trace(player,
+                       QString("says yes to \"%1\" with %2 coins").arg(answer.question).arg(answer.coins));
         if (!answer.question.contains(kLeaveQuestion)) continue;
         const qint64 penalty = -AmountIn(answer.question);
         const std::array<qint64, 4> allowed = LeavePenalties(answer.coins);
@@ -163,6 +167,7 @@ void CoinAudit::ReadAnswers(int player) {
             Fail(player, QString("was asked %1 to leave with %2 coins").arg(penalty).arg(answer.coins));
         } else if (penalty == -kPhoneOnlyLeave) {
             ++book.phone_only_leaves;
+            ++book.phone_only_leaves_seen;
         } else {
             Expect(player, kLeavePenalty, penalty);
         }
@@ -201,10 +206,9 @@ void CoinAudit::CompareBalances(int player) {
     book.steady_since = std::numeric_limits<double>::infinity();  // Once for each disagreement.
 }
 
-// Only the price of leaving that the phone alone takes may part the two, until they are equal again.
-bool CoinAudit::Agree(int player, qint64 shown, qint64 stored) {
-    Book& book = books_[player];
-    if (shown == stored) book.phone_only_leaves = 0;
+// Only the price of leaving that the phone alone takes may part the two, until the next sign-in.
+bool CoinAudit::Agree(int player, qint64 shown, qint64 stored) const {
+    const Book& book = books_[player];
     const qint64 gap = stored - shown;
     return gap >= 0 && gap % kPhoneOnlyLeave == 0 && gap / kPhoneOnlyLeave <= book.phone_only_leaves;
 }
@@ -232,7 +236,7 @@ void CoinAudit::CheckEntries(int player) {
         sum += logged.back().val;
         ++referee_.Tally.entries[KindOf(logged.back().proc)];
     }
-    referee_.Tally.entries["PhoneOnlyLeave"] += books_[player].phone_only_leaves;
+    referee_.Tally.entries["PhoneOnlyLeave"] += books_[player].phone_only_leaves_seen;
     std::sort(expected.begin(), expected.end());
     std::sort(logged.begin(), logged.end());
     std::vector<Entry> missing;

@@ -38,7 +38,8 @@ private:
         std::optional<double> left_at;  // This table, as first seen.
         qint64 lent = 0;                // By the simulator, in the database and on the phone.
         bool fee_charged = false;       // In a custom match, until its next hand ends or the player leaves.
-        int phone_only_leaves = 0;      // Since the phone last agreed with the database.
+        int phone_only_leaves = 0;      // Since the phone last read its balance from the database.
+        int phone_only_leaves_seen = 0;
         size_t answers_read = 0;
         bool fine_shown = false;
         qint64 shown = 0;
@@ -56,7 +57,7 @@ private:
     void OnSceneLoaded(int player);
     void SettleRandomFee(int player, bool table_gone);
     void CompareBalances(int player);
-    bool Agree(int player, qint64 shown, qint64 stored);
+    bool Agree(int player, qint64 shown, qint64 stored) const;
     void CheckEntries(int player);
     void CheckBalance(int player, qint64 logged);
     int GiftDays(int player);
