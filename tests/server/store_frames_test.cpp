@@ -19,6 +19,7 @@ struct FieldType {
     std::string_view op;  // Empty for every operation.
     std::string_view key;
     std::vector<json::kind> kinds;
+    bool any_when_ordered = false;  // A bound is a key, or with `order_by` a value of any kind.
 };
 
 const std::vector<FieldType> kFieldTypes = {
@@ -34,9 +35,13 @@ const std::vector<FieldType> kFieldTypes = {
     {"read", "limit", {json::kind::int64}},
     {"read", "backwards", {json::kind::bool_}},
     {"read", "after", {json::kind::string}},
+    {"read", "start", {json::kind::string}, true},
+    {"read", "end", {json::kind::string}, true},
     {"listen", "listener", {json::kind::int64}},
     {"listen", "path", {json::kind::string}},
     {"listen", "limit", {json::kind::int64}},
+    {"listen", "order_by", {json::kind::string}},
+    {"listen", "start", {json::kind::string}, true},
     {"unlisten", "listener", {json::kind::int64}},
     {"on_disconnect", "set", {json::kind::object}},
 };
@@ -102,27 +107,29 @@ protected:
 
     json::value Counter() { return backend->GetStore().Get("userlist/" + user_ + "/n"); }
 
-    static bool IsWrong(std::string_view op, std::string_view key, const json::value& value) {
+    static bool IsWrong(const json::object& request, std::string_view key, const json::value& value) {
+        const std::string_view op = request.at("op").is_string() ? request.at("op").get_string() : "";
+        const bool ordered = request.contains("order_by");
         return std::ranges::any_of(kFieldTypes, [&](const FieldType& field) {
-            return (field.op.empty() || field.op == op) && field.key == key && !Takes(field, value);
+            return (field.op.empty() || field.op == op) && field.key == key && !Takes(field, value) &&
+                   !(field.any_when_ordered && ordered);
         });
     }
 
     // Sends a sound request with `changes` to its fields, and expects a refusal when one has the wrong type.
     void Check(Client& client, std::string_view op, const json::object& changes) {
         json::object request = Sound(op);
-        bool wrong = false;
-        for (const auto& [key, value] : changes) {
-            request[key] = value;
-            wrong = wrong || IsWrong(op, key, value);
-        }
+        for (const auto& [key, value] : changes) request[key] = value;
+        const bool wrong = std::ranges::any_of(
+            request, [&](const auto& field) { return IsWrong(request, field.key(), field.value()); });
         const std::vector<json::object> frames = Ask(client, request);
         const auto answer =
             std::ranges::find_if(frames, [](const auto& frame) { return frame.contains("id"); });
         ASSERT_NE(answer, frames.end()) << request;
         EXPECT_EQ(answer->at("id"), request.at("id")) << request;
         if (wrong) {
-            EXPECT_EQ(answer->at("error"), "invalid") << request;
+            const json::value* error = answer->if_contains("error");
+            EXPECT_TRUE(error && *error == "invalid") << request << " got " << *answer;
             EXPECT_EQ(frames.size(), 1u) << request << " made a listener";
             EXPECT_EQ(Counter(), counter_) << request;
         }
