@@ -16,7 +16,7 @@ using namespace coin_rules;
 constexpr qint64 kNewAccount = 5000;
 constexpr std::array<qint64, 5> kGifts{250, 500, 1000, 2000, 2500};
 // Stakes on both sides of the coin gates: the entry to a room, and the marks of a rich one.
-constexpr std::array<qint64, 5> kStakes{1'000'000, 40'000, 1'500, 150'000, 8'000};
+constexpr std::array<qint64, 5> kStakes{1'000'000, 40'000, 8'000, 150'000, 1'500};
 constexpr qint64 kTooPoor = 500;
 constexpr double kRandomFeeDue = 40;  // After the countdown.
 // A slow phone's wait ends a frame late, and a glance at it may come later still.
