@@ -192,12 +192,14 @@ TEST_F(StoreFrames, AFrameOfTheWrongShapeIsAnsweredAndEndsTheConnection) {
     }
 }
 
-TEST_F(StoreFrames, AForbiddenOrOversizedListenIsRefusedAndStaysSilent) {
+TEST_F(StoreFrames, AForbiddenOrOversizedListenIsRefusedAndChangesNothing) {
     Client client = Connect();
     backend->GetStore().Set("userlist/bora/coin", 5);
     json::object big;
     for (int entry = 0; entry < 40; ++entry) big[std::to_string(entry)] = json::string(16'000, 'x');
     backend->GetStore().Set("config/big", big);
+    const std::string counter = "userlist/" + user_ + "/n";
+    Ask(client, {{"op", "listen"}, {"id", 2}, {"listener", 1}, {"path", counter}});
     for (const auto& [path, error] :
          {std::pair("userlist/bora", "permission-denied"), {"config/big", "too-large"}}) {
         const auto answers = Ask(client, {{"op", "listen"}, {"id", 3}, {"listener", 1}, {"path", path}});
@@ -206,10 +208,14 @@ TEST_F(StoreFrames, AForbiddenOrOversizedListenIsRefusedAndStaysSilent) {
         EXPECT_EQ(answers[0].at("id"), 3);
     }
 
+    client.peer->frames.clear();
     backend->GetStore().Set("userlist/bora/coin", 6);
     backend->GetStore().Set("config/big/0", 1);
+    backend->GetStore().Set(counter, 5);
     backend->Tick();
     executor.Drain();
+    EXPECT_THAT(client.peer->frames, testing::ElementsAre(R"({"value":5,"listener":1})"))
+        << "the listener of that number as it was";
     EXPECT_THAT(Ask(client, {{"op", "unlisten"}, {"id", 4}, {"listener", 1}}),
                 testing::ElementsAre(json::object{{"id", 4}}));
 }

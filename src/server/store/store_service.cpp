@@ -287,11 +287,14 @@ void StoreService::RequireWritingRoom(Connection& connection, const json::object
     }
 }
 
+// A listener of the same number is replaced, but only by one that works.
 void StoreService::Listen(Connection& connection, const json::object& request) {
     const std::int64_t id = ListenerOf(request);
     Query query = Query::Parse(request);
-    Unlisten(connection, request);
-    if (connection.listeners.size() >= kMaxListeners) throw Refusal(Refusal::kTooLarge, "too many listeners");
+    const auto earlier = connection.listeners.find(id);
+    const bool replaces = earlier != connection.listeners.end();
+    if (connection.listeners.size() - replaces >= kMaxListeners)
+        throw Refusal(Refusal::kTooLarge, "too many listeners");
     const auto entry = listeners_.Add({id, std::move(query), *connection.peer, connection.actor});
     try {
         outbox_.emplace_back(connection.peer, entry->second.FirstFrame(store_));
@@ -299,6 +302,7 @@ void StoreService::Listen(Connection& connection, const json::object& request) {
         listeners_.Remove(entry);
         throw;
     }
+    if (replaces) listeners_.Remove(earlier->second);
     connection.listeners[id] = entry;
 }
 
