@@ -174,14 +174,16 @@ TEST_F(StoreFrames, EveryFieldOfTheWrongTypeIsRefusedAndNothingApplied) {
 
 TEST_F(StoreFrames, AFrameOfTheWrongShapeIsAnsweredAndEndsTheConnection) {
     const json::array read{json::object{{"op", "read"}, {"id", 1}, {"path", "config"}}};
-    const std::vector<json::object> frames = {
-        {{"token", 7}, {"requests", read}},
-        {{"token", json::array{token_}}, {"requests", read}},
-        {{"token", token_}, {"requests", json::object{{"0", read[0]}}}},
-        {{"token", token_}, {"requests", "read"}},
-        {{"token", token_}, {"requests", json::array{1}}},
-        {{"client", 5}},
-    };
+    // Every kind but a text for the two texts, and every kind but a list of objects for the requests.
+    std::vector<json::object> frames;
+    for (const std::string_view key : {"client", "token", "requests"}) {
+        for (const json::value& value : kValues) {
+            if (value.is_string() && key != "requests") continue;
+            json::object frame{{"token", token_}, {"requests", read}};
+            frame[key] = value;
+            frames.push_back(std::move(frame));
+        }
+    }
     for (const json::object& frame : frames) {
         Client client = Connect();
         const std::vector<json::object> answers = Exchange(client, frame);
