@@ -122,19 +122,32 @@ void CoinLedger::Confirm(const CoinChange& change, const Try& seen, const Snapsh
             .Reference(db::Path(db::kUsers, change.user, user_key::kNegatedCoin))
             .SetValue(-balance.Integer().value_or(0));
     }
-    // An earlier try whose answer was lost was applied, and a sign-in since then has read the balance.
-    const bool counted =
-        balance.Integer() != seen.written && change.session != gateway_.Auth().SessionToken();
-    if (change.user == gateway_.MAuthKey) Mirror(change, counted);
+    // A sign-in since the first try has read the balance: with the change in it when an earlier try whose
+    // answer was lost had applied it, and otherwise without it, nor what the caller took from the phone.
+    const bool read_since = change.session != gateway_.Auth().SessionToken();
+    const bool applied_before = balance.Integer() != seen.written;
+    if (change.user == gateway_.MAuthKey)
+        Mirror(change, read_since && applied_before, read_since && !applied_before);
     if (change.attempt >= kFirstLateAttempt)
         Report(change.CustomResend ? error_kind::kResendLate : error_kind::kCoinsLate, change, seen, nullptr);
 }
 
-void CoinLedger::Mirror(const CoinChange& change, bool counted) const {
-    if (change.HideProgress && !change.ShowCoin) return;
+void CoinLedger::Mirror(const CoinChange& change, bool counted, bool lost) const {
+    if (change.HideProgress && !change.ShowCoin) {
+        if (lost) AddToBalance(change.newvalue);
+        return;
+    }
     Breadcrumb(change.HideProgress ? "x" : "u");
     if (change.HideProgress) gateway_.CloseModal();
     if (!counted) ShowChange(change.newvalue);
+}
+
+void CoinLedger::AddToBalance(qint64 delta) const {
+    if (auto* menu = gateway_.GetEngine().FindComponent<CoinMenu>()) {
+        menu->SetUserCoin(delta);
+    } else {
+        gateway_.Statics().Coin += delta;
+    }
 }
 
 void CoinLedger::ShowChange(qint64 delta) const {

@@ -83,8 +83,10 @@ private:
     Routine AwaitUser(QString user);
     Task<Snapshot> Transact(const CoinChange& change, const std::shared_ptr<Try>& seen);
     void Confirm(const CoinChange& change, const Try& seen, const Snapshot& balance);
-    // `counted` when the phone has read the balance with the change in it.
-    void Mirror(const CoinChange& change, bool counted) const;
+    // `counted` when the phone has read the balance with the change in it, `lost` when it has read it without
+    // the change and without what the caller took from it.
+    void Mirror(const CoinChange& change, bool counted, bool lost) const;
+    void AddToBalance(qint64 delta) const;
     void GiveUp(const CoinChange& change, const Try& seen, const Failure& failure);
     void Report(const char* kind, const CoinChange& change, const Try& seen, const Failure* failure);
 

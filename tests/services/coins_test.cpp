@@ -132,23 +132,30 @@ TEST_F(CoinsTest, AChargeWaitsForItsPlayerToSignInAgainButNotForEver) {
     EXPECT_EQ(OnlyEntry("errorlist/SenderErrorAuto")["coin"], -500);
 }
 
-// The award reaches the record but its answer is lost, and the next sign-in reads the new balance: the try
-// that then confirms the award must not add it to the phone a second time.
-TEST_F(CoinsTest, AnAwardConfirmedAfterTheNextSignInIsCountedOnce) {
-    Gateway().Menu()->ClosedSession();
-    ASSERT_OK(SignIn(*player, LoginProvider::Google));
-    Write(Own("userlist", "coin"), 5000);
-    player->Statics().Coin = 5000;
-    player->GetNetwork().SetDelay(0.1, 0.1);
-    Gateway().Coins.RemoveCoin({900, "oda", 1, "GameWinnerSt1"}, true);
-    ASSERT_TRUE(player->WaitUntil([this] { return StoredCoins() == 5900; }));
-    player->GetNetwork().Cut(Database::kPatience + 3);
-    Gateway().Menu()->ClosedSession();
-    player->Wait(Database::kPatience + 5, kCoarseFrame);
-    ASSERT_OK(SignIn(*player, LoginProvider::Google));
-    player->Wait(5);
-    EXPECT_EQ(StoredCoins(), 5900);
-    EXPECT_EQ(player->Statics().Coin, 5900);
+// A change whose answer is lost waits for the next sign-in, which reads the balance anew. An award that had
+// reached the record is in that balance already; a fee that the phone took but the record not yet is in
+// neither, and is taken from the phone again once the record has it.
+TEST_F(CoinsTest, AChangeAroundTheNextSignInCountsOnceOnThePhone) {
+    for (const qint64 change : {900, -500}) {
+        const bool award = change > 0;
+        Gateway().Menu()->ClosedSession();
+        ASSERT_OK(SignIn(*player, LoginProvider::Google));
+        Write(Own("userlist", "coin"), 5000);
+        player->Statics().Coin = award ? 5000 : 5000 + change;
+        player->GetNetwork().SetDelay(0.1, 0.1);
+        if (!award) player->GetNetwork().Cut(Database::kPatience + 3);
+        Gateway().Coins.RemoveCoin({change, "oda", 1, award ? "GameWinnerSt1" : "RemoveBegin"}, award);
+        if (award) {
+            ASSERT_TRUE(player->WaitUntil([this] { return StoredCoins() == 5900; }));
+            player->GetNetwork().Cut(Database::kPatience + 3);
+        }
+        Gateway().Menu()->ClosedSession();
+        player->Wait(Database::kPatience + 5, kCoarseFrame);
+        ASSERT_OK(SignIn(*player, LoginProvider::Google));
+        player->Wait(5);
+        EXPECT_EQ(StoredCoins(), 5000 + change) << change;
+        EXPECT_EQ(player->Statics().Coin, 5000 + change) << change;
+    }
 }
 
 TEST_F(CoinsTest, ADamagedBalanceCountsAsZeroAndAMissingOneStaysMissing) {
