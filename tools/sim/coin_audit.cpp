@@ -16,8 +16,9 @@ using namespace coin_rules;
 constexpr qint64 kNewAccount = 5000;
 constexpr std::array<qint64, 5> kGifts{250, 500, 1000, 2000, 2500};
 // Stakes on both sides of the coin gates: the entry to a room, and the marks of a rich one.
-constexpr std::array<qint64, 5> kStakes{1'000'000, 40'000, 8'000, 150'000, 1'500};
-constexpr qint64 kTooPoor = 500;
+constexpr std::array<qint64, 5> kStakes{1'000'000, 40'000, 1'500, 150'000, 8'000};
+// The prize of a custom room that the simulated people open, which costs more than a random room.
+constexpr qint64 kNewCustomRoomPrize = 2600;
 constexpr double kRandomFeeDue = 40;  // After the countdown.
 // A slow phone's wait ends a frame late, and a glance at it may come later still.
 constexpr double kSlowestPhoneFrame = 0.5 + Party::kGlance;
@@ -26,6 +27,7 @@ constexpr double kSteady = 60;
 constexpr double kLookEvery = 2;
 const QString kLeaveQuestion = "Ceza puanı uygulanacaktır";
 const QString kHighBidNotice = "2 El yüksek batma cezası";
+const QString kTooFewCoins = "yeterli puanınız yok";
 
 bool AreGifts(qint64 coins, int count) {
     if (count <= 0) return coins == 0;
@@ -73,6 +75,14 @@ CoinAudit::CoinAudit(Party& party, Referee& referee)
     }
     referee.StepSeen = [this](int player, const XRpcProc& step) { OnStep(player, step); };
     referee.ResultSeen = [this](int player, const TableSnapshot& last) { OnResult(player, last); };
+}
+
+// For any room, or for the one that the player has just been refused.
+bool CoinAudit::IsTooPoor(int player) {
+    const OnlinePlayer& person = party_[player];
+    const qsizetype read = std::exchange(books_[player].messages_read, person.Messages.size());
+    const bool refused = !person.Messages.mid(read).filter(kTooFewCoins).isEmpty();
+    return refused || person.Phone.Statics().Coin < CustomFee(kNewCustomRoomPrize);
 }
 
 void CoinAudit::Lend(int player, qint64 coins) {
@@ -146,8 +156,7 @@ void CoinAudit::Update() {
         // Signing in reads the balance from the database.
         if (!person.Table() && !person.Session()->Rooms.IsConnected()) books_[player].phone_only_leaves = 0;
         ReadMessages(player);
-        if (!person.Table() && person.Session()->Rooms.IsConnected() &&
-            person.Phone.Statics().Coin < kTooPoor)
+        if (!person.Table() && person.Session()->Rooms.IsConnected() && IsTooPoor(player))
             Lend(player, kStakes[player % kStakes.size()]);
         if (Now() >= books_[player].next_look) CompareBalances(player);
     }

@@ -18,6 +18,7 @@ public:
 
     // Tops up a player who cannot pay for a room any more.
     void Lend(int player, qint64 coins);
+    bool IsTooPoor(int player);
 
 private:
     struct Entry {
@@ -42,6 +43,7 @@ private:
         int phone_only_leaves_seen = 0;
         size_t answers_read = 0;
         bool fine_shown = false;
+        qsizetype messages_read = 0;
         qint64 shown = 0;
         qint64 stored = 0;
         double steady_since = 0;

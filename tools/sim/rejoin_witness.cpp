@@ -119,7 +119,9 @@ void RejoinWitness::OnCut(int player, double seconds) {
 void RejoinWitness::Update() {
     for (int player = 0; player < std::ssize(people_); ++player) {
         const OnlinePlayer& someone = party_[player];
-        if (const GameControllerOnline* table = someone.Table()) {
+        const GameControllerOnline* table = someone.Table();
+        // The room's settings, until the player leaves it.
+        if (table && someone.Session()->Rooms.InRoom() && !someone.Session()->Exit.HasLeftRoom) {
             const QJsonValue prize = someone.Session()->CurrentRoom().properties.value(room_key::Award);
             const qint64 award =
                 prize.isDouble() ? static_cast<qint64>(prize.toDouble()) : coin_rules::kRandomPrize;
