@@ -132,7 +132,8 @@ void RejoinWitness::Update() {
     }
 }
 
-// Back at the table, with the cards it held less those played for it meanwhile.
+// Back at the table, with the cards it held less those played for it meanwhile, unless the bid winner has
+// exchanged cards since.
 void RejoinWitness::CheckBack(int player) {
     const OnlinePlayer& someone = party_[player];
     const MyServer& session = *someone.Session();
@@ -145,7 +146,8 @@ void RejoinWitness::CheckBack(int player) {
     QString wrong;
     if (table.MySeat() != cut.seat) {
         wrong = QString("is in seat %1 instead of %2").arg(table.MySeat()).arg(cut.seat);
-    } else if (people_[player].last_deal == cut.deal && table.IsUserReady) {
+    } else if (people_[player].last_deal == cut.deal && table.IsUserReady &&
+               StepsSince(cut.room, cut.last_step, Step::Exchange) == 0) {
         const Cards& hand = table.AllUsers.AllUser.at(cut.seat).UserCardList;
         const Cards& played = table.MyCardMemory.ThrowCardList;
         const auto held = [&](const MyCard& card) {
