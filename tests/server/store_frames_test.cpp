@@ -254,15 +254,21 @@ TEST_F(StoreFrames, ASignOutEndsTheListenersOfThatSessionOnEveryConnection) {
         {{"op", "on_disconnect"}, {"id", 2}, {"set", {{"whoisonline/" + user_ + "/status", "Offline"}}}});
     for (Client* client : {&first, &second}) Ask(*client, listen);
     Exchange(elsewhere, {{"token", other_session}, {"requests", json::array{listen}}});
-    // Checked before the sign-out, carried out after it.
+    // Checked before the sign-out and carried out after it, on a new connection and on a known one.
     late.channel->OnFrame(serialize(json::object{{"token", token_}, {"requests", json::array{listen}}}));
+    json::object listen_again = listen;
+    listen_again["listener"] = 2;
+    second.channel->OnFrame(
+        serialize(json::object{{"token", token_}, {"requests", json::array{listen_again}}}));
     for (Client* client : {&first, &second, &elsewhere}) client->peer->frames.clear();
 
     Post("/accounts/sign-out", {{"token", token_}});
     EXPECT_EQ(backend->GetStore().Get("whoisonline/" + user_ + "/status"), "Offline");
     EXPECT_THAT(late.peer->frames, testing::ElementsAre(HasSubstr("permission-denied")));
+    EXPECT_THAT(first.peer->frames, testing::ElementsAre(R"({"session":"ended"})"));
+    EXPECT_THAT(second.peer->frames,
+                testing::ElementsAre(R"({"session":"ended"})", HasSubstr("permission-denied")));
     for (Client* client : {&first, &second}) {
-        EXPECT_THAT(client->peer->frames, testing::ElementsAre(R"({"session":"ended"})"));
         EXPECT_FALSE(client->peer->closed);
         client->peer->frames.clear();
     }

@@ -344,8 +344,8 @@ void StoreService::EndSession(const std::string& digest) {
     for (Connection* connection : signed_in.mapped()) {
         OweFarewells(*connection);
         for (const auto& [id, entry] : std::exchange(connection->listeners, {})) listeners_.Remove(entry);
+        // The session stays its last, so that a frame checked before it ended cannot sign it in again.
         connection->actor = {.address = connection->actor.address};
-        connection->session.clear();
         connection->peer->Send(json::serialize(json::object{{"session", "ended"}}));
     }
     if (!owed_farewells_.empty()) ScheduleBatch();
