@@ -7,6 +7,7 @@
 #include "online_table/game_controller_online.h"
 #include "online_table/ui_manager_online.h"
 #include "session/my_server.h"
+#include "table/table_services.h"
 #include "table/ui_manager.h"
 
 namespace koz {
@@ -36,13 +37,15 @@ void InRoomRoundTimer::StopClock() {
     StopAllRoutines();
 }
 
-// The score board opens by itself after each hand and would hide the controls while the clock runs. It closes
-// once for each move of the local player; opened again during the move, it shows the seconds left.
+// The score board opens by itself after each hand, and the advert after a match may still be open when the
+// next one begins; either would hide the controls while the clock runs. Both close once for each move of the
+// local player; opened again during the move, the board shows the seconds left.
 void InRoomRoundTimer::ClearWayForMove() {
     if (StartTime == 0 || !IsTurn(NowProccess) || UserRealQueue < 0 || cleared_for_ == SenkronNumber) return;
     if (UserRealQueue != table_->MySeat() && !table_->Play.PlaysSeat(UserRealQueue)) return;
     cleared_for_ = SenkronNumber;
     if (table_->IsShowScoreTable) table_->HideScoreTable();
+    if (table_->MyAds) table_->MyAds->CloseInterstitial();
 }
 
 void InRoomRoundTimer::SetUserQueue(int seat) {

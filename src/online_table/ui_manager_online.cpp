@@ -65,9 +65,11 @@ void UIManagerOnline::HideMessagePanel() {
     HideMessagePanelText();
 }
 
-// After a match the score board is still open, and the button's countdown removes a player who does not tap.
+// After a match the score board and the advert may still be open, and the button's countdown removes a player
+// who does not tap.
 void UIManagerOnline::ShowMessagePanelReadyButton() {
     if (table_.IsShowScoreTable) table_.HideScoreTable();
+    if (table_.MyAds) table_.MyAds->CloseInterstitial();
     HideMessagePanelText();
     message_panel_.Show();
     ready_button_.Show();

@@ -13,6 +13,8 @@ public:
     virtual void SetAdCanvas(bool shown) = 0;
     virtual void ShowInterstitial() = 0;
     virtual void RequestInterstitial() = 0;
+    // Closes an interstitial that still has the screen.
+    virtual void CloseInterstitial() = 0;
 };
 
 class RoomServiceExit {

@@ -1,6 +1,7 @@
 #include "core/coin_text.h"
 #include "online_fixture.h"
 #include "panels_fixture.h"
+#include "platform/platform.h"
 #include "services/db_paths.h"
 
 namespace koz {
@@ -138,16 +139,40 @@ TEST_F(OnlineTable, TheScoreTableGivesWayWheneverThePlayersMoveFallsDue) {
     EXPECT_TRUE(Phone(0).Shown("ScoreBoard"));
 }
 
+// The advert after the match gives way too.
 TEST(RunningTable, TheScoreTableGivesWayToTheRematchsReadyButton) {
     Party party;
     ASSERT_OK(party.Seat({Variant::ThreeSeats, true}, 3));
-    for (OnlinePlayer& player : party.Players()) player.ClosesScoreBoard = false;
+    for (OnlinePlayer& player : party.Players()) {
+        player.ClosesScoreBoard = false;
+        player.ClosesAdverts = false;
+    }
     OnlinePlayer& player = party[0];
     ASSERT_OK(party.RunUntil([&] { return player.Table()->IsUserReady; }));
     player.AnswersReady = false;
     ASSERT_OK(party.RunUntil([&] { return player.Session()->Panels->IsReadyButtonShown(); }, 600));
     ASSERT_GT(player.Table()->CustomMyGameCount, 0);
     ASSERT_OK(player.Phone.Tap("IsReadyButton"));
+}
+
+// In a random room the next match begins by itself while the advert after the last one may still be open.
+TEST(RunningTable, TheAdvertAfterAMatchGivesWayToTheNextMatchsFirstMove) {
+    Party party;
+    ASSERT_OK(party.Seat({Variant::ThreeSeats, false}, 3));
+    OnlinePlayer& player = party[0];
+    player.ClosesAdverts = false;
+    const AdvertStage& stage = player.Phone.GetApp().GetPlatform().Stage;
+    ASSERT_OK(party.RunUntil([&] { return stage.FullScreen().has_value(); }, 900));
+    ASSERT_EQ(stage.FullScreen()->format, AdvertFormat::Interstitial);
+    ASSERT_OK(party.RunUntil([&] { return player.HasTurn(); }));
+    party.Run(Party::kGlance);
+    EXPECT_FALSE(stage.FullScreen().has_value());
+    // The player moves long before the clock would, and stays.
+    ASSERT_OK(
+        party.RunUntil([&] { return !player.HasTurn(); }, player.Table()->MyRoundTimer->SecondsPerTurn / 2));
+    party.Run(5);
+    EXPECT_NE(player.Table(), nullptr);
+    EXPECT_TRUE(player.Messages.isEmpty()) << player.Messages.join("; ").toStdString();
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void OnlinePlayer::Act() {
     if (frame < looked_at_ + 2) return;
     looked_at_ = frame;
     if (Phone.GetApp().GetPlatform().Stage.FullScreen()) {
-        Tap("AdvertClose");
+        if (ClosesAdverts) Tap("AdvertClose");
     } else if (!session_) {
         Tap("OnlineButton");
     } else if (!AttendModal()) {

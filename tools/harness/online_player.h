@@ -35,6 +35,7 @@ public:
     bool Plays = true;
     bool AnswersReady = true;
     bool ClosesScoreBoard = true;  // Otherwise it plays on with the board left open.
+    bool ClosesAdverts = true;     // Otherwise it waits for an advert to go.
     bool WantsOut = false;         // Leaves its table through the menu.
     QStringList Messages;          // Every error and notice that it has read and closed.
     // Each question of the leave prompt that it said yes to, with the balance that the phone held then.

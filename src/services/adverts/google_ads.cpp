@@ -143,6 +143,11 @@ void MyGoogleAds::ShowInterstitial() {
     if ((main ? AdsMixIsPopup : IsPopup) == AdvertSource::Fallback) fallback_.ShowAdX();
 }
 
+void MyGoogleAds::CloseInterstitial() {
+    AdvertStage& stage = gateway_.GetPlatform().Stage;
+    if (stage.FullScreen() && stage.FullScreen()->format == AdvertFormat::Interstitial) stage.Close();
+}
+
 void MyGoogleAds::CreateAndLoadRewardedAd() {
     network_.LoadRewarded().Then(this, [this](const LoadedAdvert& loaded) {
         SetMyRewardLoading(loaded.value != nullptr);

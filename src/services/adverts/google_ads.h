@@ -28,6 +28,7 @@ public:
     void ShowInterstitial() override;
     // Loads the next one.
     void RequestInterstitial() override;
+    void CloseInterstitial() override;
     // The scene's `CoinMenu` hears of the reward, or that no advert is ready. The next one is loaded as soon
     // as this one has been closed.
     void ShowRewardedAd();
