@@ -135,16 +135,18 @@ TEST_F(RoomFrames, AFieldOfTheWrongTypeEndsTheConnection) {
     };
     for (const json::object& sound : requests) {
         EXPECT_FALSE(Open(conversation(sound, false)).peer->closed) << sound;
-        for (const auto& [key, sound_value] : sound) {
+        for (const auto& field : sound) {
             for (const json::value& value : values) {
-                if (key == "op" || value.kind() == kFieldKinds.at(key)) continue;
+                if (field.key() == "op" || value.kind() == kFieldKinds.at(field.key())) continue;
                 json::object request = sound;
-                request[key] = value;
+                request[field.key()] = value;
                 for (const bool existing_room : {false, true}) {
                     if (existing_room && !sound.contains("room")) continue;
                     const Client client = Open(conversation(request, existing_room));
-                    EXPECT_TRUE(client.peer->closed) << request << existing_room;
-                    EXPECT_THAT(client.peer->frames.back(), testing::HasSubstr("malformed")) << request;
+                    const char* where = existing_room ? " into a room that is there" : "";
+                    EXPECT_TRUE(client.peer->closed) << request << where;
+                    EXPECT_THAT(client.peer->frames, testing::Contains(testing::HasSubstr(R"("malformed")")))
+                        << request << where;
                 }
             }
         }
