@@ -14,9 +14,10 @@ constexpr int kLeaders = 100;
 // update's limit, however they encode.
 constexpr int kUsersPerUpdate = 500;
 constexpr std::size_t kUsersSeenPerFrame = 2500;
+constexpr qsizetype kUsersRankedTogether = 5000;
 constexpr qsizetype kUpdateCharacters = 100'000;
 // Enough updates under way that the server always has the next one.
-constexpr std::size_t kUpdatesUnderWay = 4;
+constexpr std::size_t kUpdatesUnderWay = 6;
 
 constexpr auto kStateLine = "StatusObj";
 constexpr auto kFoundLine = "FindChieldCount";
@@ -75,7 +76,8 @@ public:
     Routine Run();
 
 private:
-    Task<WindowsAhead> LookFrom(qint64 start) { return LookAhead(job_.Db, &job_.Board, start); }
+    static bool Follows(const WindowsAhead& ahead);
+    bool Found(const RankingWindow& window, const Result<Snapshot>& read, std::vector<Snapshot>& users);
     void Reached(const RankingWindow& window);
     // Whether the walk goes on after this empty window.
     bool PassEmpty(const RankingWindow& window, bool exists);
@@ -98,34 +100,54 @@ private:
     int passed_over_ = 0;
 };
 
-// The next window with records is read while this one is ranked.
+// The windows are read ahead of the ranking. Windows with records that follow one another are ranked
+// together up to a few thousand accounts, so that a stretch of small windows costs one round of updates.
+// The walk moves past them together once their rows are written.
 Routine Rebuild::Run() {
     if (walk_.orderval > 0) job_.Log("Sıralamayı baştan kurmak için oyunu yeniden başlatın.");
     job_.WriteLog("Atlanan=>0", kPassedOverLine);
-    Task<WindowsAhead> next = LookFrom(walk_.orderval);
+    WindowReader reader(job_.Db, &job_.Board, walk_.orderval);
+    const auto has_next = [&reader] { return reader.HasNext(); };
     while (true) {
-        const WindowsAhead ahead = (co_await next).value;
+        co_await Until(has_next);
+        const WindowsAhead ahead = reader.TakeNext();
         for (const RankingWindow& window : ahead.empty) {
             Reached(window);
             if (!PassEmpty(window, ahead.empty_exists)) co_return co_await Finish(ahead.empty_exists);
         }
         if (!ahead.window) co_return;
-        const RankingWindow window = *ahead.window;
-        Reached(window);
-        if (job_.Failed(ahead.users)) co_return;
-
-        const Snapshot& found = ahead.users.value;
-        if (found.Exists()) job_.WriteLog("Bulunan=>" + QString::number(found.ChildrenCount()), kFoundLine);
-        if (found.ChildrenCount() == 0) {
-            if (!PassEmpty(window, found.Exists())) co_return co_await Finish(found.Exists());
-            next = LookFrom(walk_.orderval);
+        std::vector<Snapshot> users;
+        if (!Found(*ahead.window, ahead.users, users)) co_return;
+        if (users.empty()) {
+            if (!PassEmpty(*ahead.window, ahead.users.value.Exists()))
+                co_return co_await Finish(ahead.users.value.Exists());
             continue;
         }
-        next = LookFrom(window.end + 1);
-        co_await Rank(found.Children());
+        RankingWindow last = *ahead.window;
+        while (std::ssize(users) < kUsersRankedTogether && reader.HasNext() && Follows(reader.Next())) {
+            const WindowsAhead following = reader.TakeNext();
+            last = *following.window;
+            Found(last, following.users, users);
+        }
+        co_await Rank(std::move(users));
         if (job_.FirstFailure()) co_return;
-        walk_.orderval = window.end + 1;
+        walk_.orderval = last.end + 1;
     }
+}
+
+// A window with records right after the last one.
+bool Rebuild::Follows(const WindowsAhead& ahead) {
+    return ahead.empty.empty() && ahead.window && ahead.users.Ok() && ahead.users.value.ChildrenCount() > 0;
+}
+
+// Whether the window's read succeeded. Adds its records to `users`.
+bool Rebuild::Found(const RankingWindow& window, const Result<Snapshot>& read, std::vector<Snapshot>& users) {
+    Reached(window);
+    if (job_.Failed(read)) return false;
+    if (read.value.Exists())
+        job_.WriteLog("Bulunan=>" + QString::number(read.value.ChildrenCount()), kFoundLine);
+    std::ranges::move(read.value.Children(), std::back_inserter(users));
+    return true;
 }
 
 void Rebuild::Reached(const RankingWindow& window) {

@@ -16,7 +16,10 @@ constexpr int kEndDigits = 7;
 
 // About 1,300 windows lie between the start and zero, and near zero each holds a single value.
 constexpr std::size_t kWindowsPerLook = 64;
-constexpr int kPartsPerWindow = 4;
+constexpr int kPartsPerWindow = 2;
+// How far the reader goes ahead of the ranking.
+constexpr std::size_t kReadyWindows = 32;
+constexpr qsizetype kReadyUsers = 20'000;
 
 DatabaseQuery ByWealth(Database& database) {
     return database.Reference(db::kUsers).OrderByChild(user_key::kNegatedCoin);
@@ -129,6 +132,41 @@ Task<WindowsAhead> LookAhead(Database& database, const QObject* owner, qint64 st
     const Task<WindowsAhead> task;
     Look(database, owner, start, {}, task);
     return task;
+}
+
+WindowReader::WindowReader(Database& database, const QObject* owner, qint64 start)
+    : state_(std::make_shared<State>(database, owner)) {
+    Read(state_, start);
+}
+
+WindowsAhead WindowReader::TakeNext() {
+    WindowsAhead next = std::move(state_->ready.front());
+    state_->ready.pop_front();
+    state_->users -= next.users.value.ChildrenCount();
+    if (state_->paused_at && !IsFull(*state_)) Read(state_, *std::exchange(state_->paused_at, std::nullopt));
+    return next;
+}
+
+bool WindowReader::IsFull(const State& state) {
+    return state.ready.size() >= kReadyWindows || state.users >= kReadyUsers;
+}
+
+void WindowReader::Read(std::shared_ptr<State> state, qint64 start) {
+    LookAhead(state->database, state->owner, start)
+        .Then(state->owner, [state](const Result<WindowsAhead>& read) {
+            const WindowsAhead& ahead = read.value;
+            const bool goes_on = ahead.window && ahead.users.Ok() &&
+                                 (ahead.window->start <= 0 || ahead.users.value.ChildrenCount() > 0);
+            const qint64 after = ahead.window ? ahead.window->end + 1 : 0;
+            state->users += ahead.users.value.ChildrenCount();
+            state->ready.push_back(ahead);
+            if (!goes_on) return;
+            if (IsFull(*state)) {
+                state->paused_at = after;
+            } else {
+                Read(state, after);
+            }
+        });
 }
 
 }  // namespace koz

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,5 +32,29 @@ struct WindowsAhead {
 // of them finds the next records in one round trip; that window is then read whole. Nothing arrives once
 // `owner` is gone.
 Task<WindowsAhead> LookAhead(Database& database, const QObject* owner, qint64 start);
+
+// Keeps reading the windows in order from `start`, some way ahead of the one being ranked, until the walk
+// ends or a read fails.
+class WindowReader {
+public:
+    WindowReader(Database& database, const QObject* owner, qint64 start);
+
+    bool HasNext() const { return !state_->ready.empty(); }
+    const WindowsAhead& Next() const { return state_->ready.front(); }
+    WindowsAhead TakeNext();
+
+private:
+    struct State {
+        Database& database;
+        const QObject* owner;
+        std::deque<WindowsAhead> ready{};
+        qsizetype users = 0;  // In `ready`.
+        std::optional<qint64> paused_at{};
+    };
+    static void Read(std::shared_ptr<State> state, qint64 start);
+    static bool IsFull(const State& state);
+
+    std::shared_ptr<State> state_;  // Shared with the reads under way, which may outlast the reader.
+};
 
 }  // namespace koz

@@ -152,17 +152,19 @@ bool Tree::HasIndex(const Path& list, std::string_view field) {
 
 void Tree::VisitByField(const Path& list, const std::string& field, const Span& span, const Visitor& visit) {
     Lock(list);
-    Scan("ordering", StoredPath({list.front(), field}), span, [&](std::string_view position, const auto&) {
+    const auto load = [&](std::string_view position, const auto&) {
         return visit(Load({list.front(), KeysOf(position).back()}));
-    });
+    };
+    // The index alone gives the positions; the leaves come with the children.
+    Scan("ordering", StoredPath({list.front(), field}), span, load, "''");
 }
 
 // Visits the rows whose `column` starts with `prefix`, a few at a time so that stopping early is cheap.
 void Tree::Scan(const std::string& column, const std::string& prefix, const Span& span,
-                const RowVisitor& visit) {
-    const std::string statement = "SELECT " + column + ", value FROM nodes WHERE " + column + " >= ? AND " +
-                                  column + " < ? ORDER BY " + column + (span.backwards ? " DESC" : "") +
-                                  " LIMIT " + std::to_string(kRowsPerFetch);
+                const RowVisitor& visit, const std::string& value) {
+    const std::string statement = "SELECT " + column + ", " + value + " FROM nodes WHERE " + column +
+                                  " >= ? AND " + column + " < ? ORDER BY " + column +
+                                  (span.backwards ? " DESC" : "") + " LIMIT " + std::to_string(kRowsPerFetch);
     std::string from = prefix + span.from;
     std::string before = span.before.empty() ? EndOf(prefix) : prefix + span.before;
     while (true) {

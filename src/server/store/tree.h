@@ -58,8 +58,8 @@ private:
     void Lock(const Path& path);
     Child Load(const Path& path, std::size_t max_bytes = kMaxNodeBytes);
     void Insert(Path& path, const boost::json::value& value);
-    void Scan(const std::string& column, const std::string& prefix, const Span& span,
-              const RowVisitor& visit);
+    void Scan(const std::string& column, const std::string& prefix, const Span& span, const RowVisitor& visit,
+              const std::string& value = "value");
 
     Sql& sql_;
     bool locking_ = false;
