@@ -50,7 +50,7 @@ struct Config {
     int requests_per_minute = 120;
     int backlog_kb = 16 * 1024;
     int silence_seconds = 10;
-    int account_kb = 256 * 1024;
+    int account_kb = 1024 * 1024;
     int address_reports_kb = 16 * 1024;
     int written_kb_per_minute = 1024;
 };
