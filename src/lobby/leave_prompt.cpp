@@ -54,6 +54,7 @@ void LeavePrompt::ExitGame() {
 void LeavePrompt::ShowPromtMenu(Action action) {
     pending_ = action;
     then_ = nullptr;
+    if (action == Action::LeftRoomWithPenalty) named_ = Penalty();
     prompt_.Get("PrompText").SetText(Question());
     prompt_.Show();
 }
@@ -66,7 +67,7 @@ QString LeavePrompt::Question() const {
         case Action::LeftRoom:
             return sending ? wait_for_coins + "!" : "Odadan Ayrılmak İstediğinizden Emin Misiniz?";
         case Action::LeftRoomWithPenalty:
-            return Highlighted(FormatCoins(Penalty().amount) + " ") +
+            return Highlighted(FormatCoins(named_.amount) + " ") +
                    "Ceza puanı uygulanacaktır. Emin misiniz?" + (sending ? Highlighted(wait_for_coins) : "");
         case Action::Exit:
             return sending ? Highlighted("Puan gönderme işlemi tamamlanmadı oyunu kapatmayınız!")
@@ -110,9 +111,8 @@ void LeavePrompt::LeaveIfConnected() {
 
 void LeavePrompt::LeaveWithPenalty() {
     if (!menu_.Rooms.IsConnected() || menu_.Server.Exit.HasLeftRoom) return;
-    const LeavePenalty penalty = Penalty();
-    if (penalty.recorded) menu_.Server.Coins.SendPenaltyCustom(penalty.amount, kPenaltyReason);
-    menu_.Statics.Coin += penalty.amount;
+    if (named_.recorded) menu_.Server.Coins.SendPenaltyCustom(named_.amount, kPenaltyReason);
+    menu_.Statics.Coin += named_.amount;
     Leave("Cezalı Çıkış Yapılıyor");
     Agreed();
 }

@@ -54,6 +54,7 @@ private:
     Action pending_ = Action::None;
     QString offline_scene_;
     std::function<void()> then_;  // For the pending leave.
+    LeavePenalty named_{};        // As the question names it, however the balance moves until the answer.
 };
 
 }  // namespace koz

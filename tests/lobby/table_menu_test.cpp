@@ -92,6 +92,22 @@ TEST_F(TableMenuTest, LeavingAfterAHighBidChargesWhatThePromptSaysOnce) {
     EXPECT_EQ(party.StoredCoins(party[0]), stored - penalty);
 }
 
+// An award may arrive while the player reads the question; the penalty charged is still the one it named.
+TEST_F(TableMenuTest, LeavingChargesThePenaltyNamedThoughTheBalanceMovesMeanwhile) {
+    party.SetCoins(party[0], 50'000);
+    party[0].Hands.Bid = 13;
+    ASSERT_OK(party.RunUntil([&] { return party[0].Table()->HighBid.GetHasBigThinkC() == 13; }));
+    ASSERT_OK(Phone().Tap("ClosedButtonProgressBar"));
+    const qint64 stored = party.StoredCoins(party[0]);
+    const qint64 penalty = Phone().Statics().Coin / 10 + 20'000;
+    ASSERT_OK(Ask("LeaveRoomButton"));
+    party[0].Session()->Coins.SetUserCoinDown(1'000);
+    ASSERT_OK(Phone().Tap("PromptYes"));
+    ASSERT_TRUE(Phone().WaitScene(scene::Lobby));
+    Phone().Wait(60, 0.1);
+    EXPECT_EQ(party.StoredCoins(party[0]), stored - penalty);
+}
+
 TEST_F(TableMenuTest, LeavingAPaidMatchLowersOnlyTheLocalBalance) {
     ASSERT_OK(party.RunUntil([&] { return party[0].Session()->Coins.IfPenaltyExit(); }));
     const qint64 balance = Phone().Statics().Coin;
