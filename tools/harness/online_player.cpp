@@ -95,7 +95,9 @@ void OnlinePlayer::ChooseCustomRoom() {
 void OnlinePlayer::ActAtTable() {
     if (session_->Exit.HasLeftRoom || session_->Rejoin.TryReConnection) return;
     if (WantsOut) {
-        if (!ConfirmLeaving() && !Tap("LeaveRoomButton")) Phone.Back();
+        if (ConfirmLeaving()) return;
+        coins_asking_ = Phone.Statics().Coin;
+        if (!Tap("LeaveRoomButton")) Phone.Back();
     } else if (ClosesScoreBoard && table_->MyUIManager->ScoreBoard.IsActive()) {
         Tap("ScoreBoard/Close");
     } else if (session_->Panels->IsReadyButtonShown()) {
@@ -107,7 +109,7 @@ void OnlinePlayer::ActAtTable() {
 
 bool OnlinePlayer::ConfirmLeaving() {
     if (!Phone.Shown("PromptYes")) return false;
-    const Answer answer{Phone.Text("PrompText"), Phone.Statics().Coin};
+    const Answer answer{Phone.Text("PrompText"), coins_asking_, Phone.Statics().Coin};
     if (!Tap("PromptYes")) return false;
     Answers.push_back(answer);
     return true;

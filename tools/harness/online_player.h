@@ -38,9 +38,11 @@ public:
     bool ClosesAdverts = true;     // Otherwise it waits for an advert to go.
     bool WantsOut = false;         // Leaves its table through the menu.
     QStringList Messages;          // Every error and notice that it has read and closed.
-    // Each question of the leave prompt that it said yes to, with the balance that the phone held then.
+    // Each question of the leave prompt that it said yes to, with the balances that the phone held when it
+    // asked to leave and when it said yes.
     struct Answer {
         QString question;
+        qint64 coins_asking = 0;
         qint64 coins = 0;
     };
     std::vector<Answer> Answers;
@@ -58,6 +60,7 @@ private:
     GameControllerOnline* table_ = nullptr;
     qsizetype refusals_seen_ = 0;
     int64_t looked_at_ = 0;  // A frame number.
+    qint64 coins_asking_ = 0;
 };
 
 }  // namespace koz

@@ -171,8 +171,12 @@ void CoinAudit::ReadAnswers(int player) {
                        QString("says yes to \"%1\" with %2 coins").arg(answer.question).arg(answer.coins));
         if (!answer.question.contains(kLeaveQuestion)) continue;
         const qint64 penalty = -AmountIn(answer.question);
-        const std::array<qint64, 4> allowed = LeavePenalties(answer.coins);
-        if (std::ranges::find(allowed, penalty) == allowed.end()) {
+        // The question is written between the two looks at the balance.
+        const auto is_allowed = [penalty](qint64 coins) {
+            const std::array<qint64, 4> allowed = LeavePenalties(coins);
+            return std::ranges::find(allowed, penalty) != allowed.end();
+        };
+        if (!is_allowed(answer.coins_asking) && !is_allowed(answer.coins)) {
             Fail(player, QString("was asked %1 to leave with %2 coins").arg(penalty).arg(answer.coins));
         } else if (penalty == -kPhoneOnlyLeave) {
             ++book.phone_only_leaves;
