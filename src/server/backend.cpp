@@ -37,6 +37,13 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
         store_services_.push_back(&added->Service());
     }
     lane_choice_.emplace(store_services_);
+    if (more_lanes_.empty()) return;
+    std::vector<std::function<void()>> wake;
+    for (const auto& lane : more_lanes_) wake.push_back([&service = lane->Service()] { service.Tick(); });
+    hearing_.emplace(std::move(wake));
+    store_.HearThrough(*hearing_, 0);
+    for (std::size_t i = 0; i < more_lanes_.size(); ++i)
+        more_lanes_[i]->GetStore().HearThrough(*hearing_, i + 1);
 }
 
 Backend::~Backend() = default;

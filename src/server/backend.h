@@ -54,6 +54,7 @@ private:
     RoomService rooms_;
     Store store_;
     StoreService store_service_;
+    std::optional<Hearing> hearing_;                      // With more lanes.
     std::vector<std::unique_ptr<StoreLane>> more_lanes_;  // Only on PostgreSQL.
     std::vector<StoreService*> store_services_;
     std::optional<LaneChoice> lane_choice_;

@@ -13,6 +13,7 @@ class StoreLane final : public SessionVerifier {
 public:
     StoreLane(const Config& config, const Clock& clock, Executor& thread);
 
+    Store& GetStore() { return store_; }
     StoreService& Service() { return service_; }
     void Verify(std::string token, Reply reply) override;
     // From any thread.

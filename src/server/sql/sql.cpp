@@ -256,8 +256,8 @@ void Sql::Announce(const std::string& message) {
     if (IsPostgres()) QueryValue("SELECT pg_notify('koz', ?)", {message});
 }
 
-std::optional<std::vector<std::string>> Sql::Announcements() {
-    std::vector<std::string> messages;
+std::optional<std::vector<Announcement>> Sql::Announcements() {
+    std::vector<Announcement> messages;
     if (!IsPostgres()) {
         const auto version = QueryValue("PRAGMA data_version");
         if (std::exchange(connection_->data_version, version) != version) return std::nullopt;
@@ -271,10 +271,12 @@ std::optional<std::vector<std::string>> Sql::Announcements() {
     PGconn* postgres = connection_->Postgres();
     PQconsumeInput(postgres);
     while (PGnotify* notice = PQnotifies(postgres)) {
-        if (notice->be_pid != PQbackendPID(postgres)) messages.emplace_back(notice->extra);
+        messages.push_back({notice->be_pid, notice->extra});
         PQfreemem(notice);
     }
     return messages;
 }
+
+std::int64_t Sql::Sender() { return IsPostgres() ? PQbackendPID(Open().Postgres()) : 0; }
 
 }  // namespace koz::server

@@ -31,6 +31,12 @@ struct SqlParameter {
     std::optional<std::string> text;
 };
 
+// A message of `Sql::Announce`.
+struct Announcement {
+    std::int64_t sender;
+    std::string text;
+};
+
 // One connection to SQLite or PostgreSQL, for one thread at a time. A statement is prepared once and kept,
 // a commit is durable, and a lost connection is opened again by the next call. Failures throw `SqlError`.
 class Sql {
@@ -80,11 +86,14 @@ public:
     // Runs `work` on one unchanging view of the database.
     void Read(const std::function<void()>& work);
 
-    // Tells the other servers on this database, when the transaction commits.
+    // Tells the other connections to this database, when the transaction commits.
     void Announce(const std::string& message);
-    // What the others have announced since the last call; nothing at all when some of it may be missing.
-    // SQLite carries no messages, so there that is the answer whenever another program has written.
-    std::optional<std::vector<std::string>> Announcements();
+    // What the connections, this one too, have announced since the last call; nothing at all when some of it
+    // may be missing. SQLite carries no messages, so there that is the answer whenever another program has
+    // written.
+    std::optional<std::vector<Announcement>> Announcements();
+    // This connection among the senders of announcements.
+    std::int64_t Sender();
 
 private:
     struct Connection;

@@ -122,10 +122,23 @@ void Store::Batch(const std::function<void()>& work) {
     changed_paths_.merge(uncommitted_paths_);
 }
 
+void Store::HearThrough(Hearing& hearing, std::size_t lane) {
+    hearing_ = &hearing;
+    lane_ = lane;
+}
+
 std::set<std::string> Store::TakeChangedPaths() {
-    const auto messages = sql_.Announcements();
-    if (!messages) changed_paths_.insert(StoredPath({}));
-    for (const std::string& message : messages.value_or(std::vector<std::string>())) {
+    std::optional<std::vector<Announcement>> heard;
+    if (hearing_ && lane_ > 0) {
+        heard = hearing_->Take(lane_);
+    } else {
+        heard = sql_.Announcements();
+        if (hearing_) hearing_->Pass(heard);
+    }
+    if (!heard) changed_paths_.insert(StoredPath({}));
+    const std::int64_t own = heard && !heard->empty() ? sql_.Sender() : 0;
+    for (const auto& [sender, message] : heard.value_or(std::vector<Announcement>())) {
+        if (sender == own) continue;
         std::istringstream lines(message);
         for (std::string line; std::getline(lines, line);) {
             if (line.starts_with(kSessionEndedNotice)) {

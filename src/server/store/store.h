@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/store/access.h"
+#include "server/store/hearing.h"
 #include "server/store/query.h"
 #include "server/store/receipts.h"
 #include "server/store/usage.h"
@@ -32,6 +33,8 @@ public:
     void Batch(const std::function<void()>& work);
     // The stored paths written since the last call, by this server or by anyone else.
     std::set<std::string> TakeChangedPaths();
+    // From now on the other servers' writes are heard through `hearing`, as its lane.
+    void HearThrough(Hearing& hearing, std::size_t lane);
     // The digests of the tokens whose sessions other servers have ended, as found by `TakeChangedPaths`.
     std::vector<std::string> TakeEndedSessions() { return std::exchange(ended_sessions_, {}); }
     void DropExpiredReceipts();
@@ -61,6 +64,8 @@ private:
     std::set<std::string> uncommitted_paths_;
     std::set<std::string> changed_paths_;
     std::vector<std::string> ended_sessions_;
+    Hearing* hearing_ = nullptr;
+    std::size_t lane_ = 0;
 };
 
 }  // namespace koz::server

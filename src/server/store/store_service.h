@@ -18,8 +18,9 @@ public:
     StoreService(Sql& sql, Store& store, SessionVerifier& sessions, const Config& config, const Clock& clock,
                  Executor& database);
 
-    // Both on the network executor.
+    // On the network executor.
     std::unique_ptr<Channel> Open(std::shared_ptr<Peer> peer);
+    // From any thread: lets time-outs run, and listeners hear what others have written.
     void Tick();
 
     // On the database executor: the session of the token with this digest has ended. Every connection
