@@ -124,6 +124,8 @@ void TextManagerOnline::ShowChatMessage(int who, const QString& message, bool is
     const SeatExtras& seat = extras_[position];
     Object& bubble = position == open_position_ ? *seat.partner_bubble : *seat.bubble;
     bubble.SetText(message);
+    // A seat at the side speaks beside itself rather than below while the middle holds a message.
+    bubble.Set("middleTaken", GetEngine().Find("MessagePanel") != nullptr);
     bubble.Show();
     bubble.KillTweens();
     bubble.ScaleTo(1, kBubblePopSeconds).Ease(QEasingCurve::OutBack).OnComplete(this, [&bubble] {

@@ -155,13 +155,16 @@ void ExpectBubblesInFront(Player& phone) {
     EXPECT_GE(shown, 3);
 }
 
+// A word, a line, and a message as long as the chat box lets one type.
+const QStringList kPhrases{"Merhaba!", "İyi Oyunlar, bol şans herkese!",
+                           "Bu eli kim alacak acaba, bence biz alırız değil mi"};
+
 class ChatBubbles : public OnlineTable, public testing::WithParamInterface<QSize> {
 protected:
     ChatBubbles() { party_.NextScreen = Screen::Phone(GetParam().width(), GetParam().height()); }
 
-    void Say(std::initializer_list<int> seats) {
-        for (const int seat : seats)
-            party_[seat].Session()->Chat.PreaparedMessageSend("İyi Oyunlar, bol şans herkese!");
+    void Say(std::initializer_list<int> seats, const QString& phrase) {
+        for (const int seat : seats) party_[seat].Session()->Chat.PreaparedMessageSend(phrase);
         party_.Run(1);
     }
 };
@@ -170,34 +173,43 @@ TEST_P(ChatBubbles, StayInFrontOfTheMessageBeforeAMatch) {
     ASSERT_OK(party_.Seat({Variant::Auction, true}, 3));
     for (OnlinePlayer& player : party_.Players()) player.AnswersReady = false;
     party_.Run(2);
-    Say({0, 1, 2});
-    ASSERT_TRUE(Phone(0).Shown("MessagePanel"));
-    ExpectBubblesInFront(Phone(0));
+    for (const QString& phrase : kPhrases.mid(1)) {
+        Say({0, 1, 2}, phrase);
+        ASSERT_TRUE(Phone(0).Shown("MessagePanel"));
+        ExpectBubblesInFront(Phone(0));
+        ExpectBubblesClearOfSeats(Phone(0));
+    }
 }
 
 TEST_P(ChatBubbles, StayInFrontOfTheBids) {
     ASSERT_OK(Deal(Variant::Auction, 4));
     ASSERT_OK(Bid({{0, 0}, {1, 0}, {2, 0}}));
-    Say({0, 1, 2, 3});
-    ASSERT_TRUE(Phone(3).Shown("ButtonPanel"));
-    ExpectBubblesInFront(Phone(3));
+    for (const QString& phrase : kPhrases.mid(1)) {
+        Say({0, 1, 2, 3}, phrase);
+        ASSERT_TRUE(Phone(3).Shown("ButtonPanel"));
+        ExpectBubblesInFront(Phone(3));
+        ExpectBubblesClearOfSeats(Phone(3));
+    }
 }
+
 // Everybody speaks while three cards of a trick lie on the table.
-TEST_P(ChatBubbles, LeaveTheTrickAndTheSeatsInView) {
+TEST_P(ChatBubbles, LeaveTheTrickTheSeatsAndEachOtherInView) {
     ASSERT_OK(Deal(Variant::Auction, 4));
     SetPlaying(true);
     ASSERT_OK(party_.RunUntil([&] { return Table(0).Statics.ThrowCardNumberQueue == 3; }));
     SetPlaying(false);
-    Say({0, 1, 2, 3});
-    for (int seat = 0; seat < kMaxSeats; ++seat) {
-        SCOPED_TRACE(seat);
-        ShownCards trick;
-        for (const MyCard& card : Table(seat).MyCardMemory.ThrowCardList)
-            trick.push_back(&CardAt(seat, card).GetObject());
-        ASSERT_EQ(trick.size(), 3U);
-        Phone(seat).GetEngine().GetStage().Layout();
-        ExpectClear(Phone(seat), trick);
-        ExpectBubblesClearOfSeats(Phone(seat));
+    for (const QString& phrase : kPhrases) {
+        Say({0, 1, 2, 3}, phrase);
+        for (int seat = 0; seat < kMaxSeats; ++seat) {
+            SCOPED_TRACE(QString("%1 at seat %2").arg(phrase).arg(seat).toStdString());
+            ShownCards trick;
+            for (const MyCard& card : Table(seat).MyCardMemory.ThrowCardList)
+                trick.push_back(&CardAt(seat, card).GetObject());
+            ASSERT_EQ(trick.size(), 3U);
+            Phone(seat).GetEngine().GetStage().Layout();
+            ExpectClear(Phone(seat), trick);
+            ExpectBubblesClearOfSeats(Phone(seat), trick);
+        }
     }
 }
 INSTANTIATE_TEST_SUITE_P(OnlineTable, ChatBubbles,

@@ -69,21 +69,39 @@ inline void ExpectClear(Player& player, const ShownCards& trick, const ShownCard
     }
 }
 
-// No speech bubble that is shown covers another seat's plate or avatar.
-inline void ExpectBubblesClearOfSeats(Player& player) {
+// The words of every speech bubble that is shown, by name.
+inline std::vector<std::pair<QString, QPolygonF>> ShownBubbles(Player& player) {
     const Stage& stage = player.GetEngine().GetStage();
+    std::vector<std::pair<QString, QPolygonF>> bubbles;
     for (int number = 1; number <= kMaxSeats; ++number) {
         for (const QString& name :
              {QString("ChatUser%1").arg(number), QString("ChatUser%1Partner").arg(number)}) {
             const Object* bubble = player.Find(name);
             if (!bubble || !bubble->Item()->isVisible() || bubble->Item()->scale() < 1) continue;
-            const QPolygonF words = OnScreen(stage, *bubble->Item()->childItems().front());
-            for (int seat = 1; seat <= kMaxSeats; ++seat) {
-                const Object* plate = player.Find("Seat" + QString::number(seat));
-                if (seat == number || !plate || !plate->Item()->isVisible()) continue;
-                EXPECT_FALSE(words.intersects(OnScreen(stage, *plate)))
-                    << name.toStdString() << " on seat " << seat;
-            }
+            bubbles.emplace_back(name, OnScreen(stage, *bubble->Item()->childItems().front()));
+        }
+    }
+    return bubbles;
+}
+
+// No speech bubble that is shown covers a seat's plate or avatar, another bubble or the index of a card of
+// the trick.
+inline void ExpectBubblesClearOfSeats(Player& player, const ShownCards& trick = {}) {
+    Engine& engine = player.GetEngine();
+    const auto bubbles = ShownBubbles(player);
+    for (auto bubble = bubbles.begin(); bubble != bubbles.end(); ++bubble) {
+        const auto& [name, words] = *bubble;
+        SCOPED_TRACE(name.toStdString());
+        for (int seat = 1; seat <= kMaxSeats; ++seat) {
+            const Object* plate = player.Find("Seat" + QString::number(seat));
+            if (!plate || !plate->Item()->isVisible()) continue;
+            EXPECT_FALSE(words.intersects(OnScreen(engine.GetStage(), *plate))) << "on seat " << seat;
+        }
+        for (auto other = std::next(bubble); other != bubbles.end(); ++other)
+            EXPECT_FALSE(words.intersects(other->second)) << "on " << other->first.toStdString();
+        for (const Object* card : trick) {
+            EXPECT_FALSE(words.intersects(IndexOnScreen(engine, *card)))
+                << "on the index of " << card->Name().toStdString();
         }
     }
 }

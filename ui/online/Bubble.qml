@@ -7,6 +7,13 @@ Item {
 
     property rect speaker
     property string side: "up"  // Or "down", "left", "right".
+    // Above or below its speaker, the words lie centred on the tail, or with their left or right edge this far
+    // from it, so that they stay on the screen and off what lies beside the speaker.
+    property real leftOfTail: NaN
+    property real rightOfTail: NaN
+    property real wrapWidth: beside ? 108 : 180
+    // Whether a message held the middle of the table when the bubble opened.
+    property bool middleTaken: false
     readonly property bool beside: side === "left" || side === "right"
     readonly property int tail: 7
 
@@ -18,7 +25,9 @@ Item {
     height: 1
 
     Plate {
-        x: bubble.side === "left" ? -width - bubble.tail : bubble.beside ? bubble.tail : -width / 2
+        x: bubble.side === "left" ? -width - bubble.tail : bubble.beside ? bubble.tail
+           : !isNaN(bubble.leftOfTail) ? -bubble.leftOfTail : !isNaN(bubble.rightOfTail) ? bubble.rightOfTail - width
+           : -width / 2
         y: bubble.side === "up" ? -height - bubble.tail : bubble.beside ? -17 : bubble.tail
         width: Math.max(42, words.contentWidth + 20)
         height: Math.max(34, words.height + 14)
@@ -29,7 +38,7 @@ Item {
         Label {
             id: words
             anchors.centerIn: parent
-            width: bubble.beside ? 108 : 180
+            width: bubble.wrapWidth
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             maximumLineCount: 6

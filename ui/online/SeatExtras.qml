@@ -13,10 +13,16 @@ Item {
     readonly property bool own: number === 1
     // Where the table's middle lies from here.
     readonly property string inward: own ? "up" : !upright ? "down" : number === 2 ? "left" : "right"
-    // A bubble at the side keeps above the trick's indexes, unless an open hand has its own there.
-    readonly property bool speaksHigh: upright && !seat.parent?.topOpen
     // A question above the local hand would hide what the local player says.
     readonly property real hudPromptTop: seat && seat.parent && seat.parent.promptTop !== undefined ? seat.parent.promptTop : 1e6
+    readonly property bool asked: seat && seat.parent ? hudPromptTop < seat.parent.height : false
+    // While a trick can lie between the seats at the sides, each speaks below itself, in the strip of felt
+    // beside it. On a narrow screen the trick lies lower and its top card, left of the middle, comes up beside
+    // the avatars: the left seat then speaks above itself. A message or a question in the middle, or an open
+    // hand across the table, fills those strips; then the seats speak beside their avatars.
+    readonly property bool nearTrick: upright && !open && !asked && !said.middleTaken && !seat.parent.topOpen
+    readonly property bool speaksBelow: nearTrick && seat.parent.besideTrick
+    readonly property bool speaksAbove: nearTrick && !seat.parent.besideTrick && number !== 2
     readonly property rect avatar: upright ? Qt.rect(6, 0, 52, 52) : Qt.rect(0, 0, 46, 46)
 
     component Badge: Plate {
@@ -98,10 +104,23 @@ Item {
         sprite: "icons/dark/plus"
     }
     Bubble {
+        id: said
+
+        readonly property real tailX: extras.avatar.x + extras.avatar.width / 2
+
         objectName: "ChatUser" + extras.number
-        side: extras.inward
-        speaker: extras.speaksHigh ? Qt.rect(extras.avatar.x + 6, 0, extras.avatar.width - 12, 4)
-               : extras.upright ? extras.avatar
+        side: extras.speaksBelow ? "down" : extras.speaksAbove ? "up" : extras.inward
+        // Above or below a seat at the side the words keep to the screen's edge; below the seat across they
+        // leave the index of the card that it plays, which lies left of the middle, in view.
+        leftOfTail: (extras.speaksBelow || extras.speaksAbove) && extras.number !== 2 ? tailX
+                  : !extras.upright && !extras.own ? extras.width / 2 - 24 : NaN
+        rightOfTail: extras.speaksBelow && extras.number === 2 ? tailX : NaN
+        wrapWidth: extras.speaksAbove ? 100 : extras.upright ? 108 : 180
+        // Beside an avatar the words start level with its top, below the bubble of the seat across; above it
+        // they keep clear of the arrow that marks its turn.
+        speaker: extras.speaksBelow ? Qt.rect(extras.avatar.x, 0, extras.avatar.width, extras.height + 20)
+               : extras.speaksAbove ? Qt.rect(extras.avatar.x, -32, extras.avatar.width, 0)
+               : extras.upright ? Qt.rect(extras.avatar.x, 12, extras.avatar.width, 4)
                : extras.own ? Qt.rect(0, Math.min(0, extras.hudPromptTop - extras.seat.y), extras.width, 0)
                : Qt.rect(0, 0, extras.width, extras.height + 8)
     }
