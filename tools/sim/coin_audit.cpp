@@ -157,7 +157,7 @@ void CoinAudit::Update() {
         if (!person.Table() && !person.Session()->Rooms.IsConnected()) books_[player].phone_only_leaves = 0;
         ReadMessages(player);
         if (!person.Table() && person.Session()->Rooms.IsConnected() && IsTooPoor(player))
-            Lend(player, kStakes[player % kStakes.size()]);
+            Lend(player, kStakes[player % kStakes.size()] - std::min<qint64>(person.Phone.Statics().Coin, 0));
         if (Now() >= books_[player].next_look) CompareBalances(player);
     }
 }
