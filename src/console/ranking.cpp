@@ -87,8 +87,21 @@ private:
         qint64 rank;
     };
 
-    Routine Rank(std::vector<Snapshot> users);
-    Routine WriteRows(std::vector<RankedUser> ranked);
+    // The accounts of a group of windows, numbered and in the order of their keys.
+    struct Prepared {
+        std::vector<RankedUser> ranked;
+        QStringList leaders;
+    };
+    // A group whose rows are sent, with some of its updates maybe still under way.
+    struct Sent {
+        qint64 ranked;
+        QStringList leaders;
+        qint64 next_start;
+    };
+
+    Routine Prepare(std::vector<Snapshot> users);
+    Routine Send(qint64 next_start);
+    Routine Settle();
     void DropGuest(const Snapshot& user);
     void PassOver(const Snapshot& user);
     Routine Finish(bool exists);
@@ -98,11 +111,15 @@ private:
     Job& job_;
     RankingWalk& walk_;
     int passed_over_ = 0;
+    Prepared prepared_;
+    std::deque<Task<>> writes_;
+    std::optional<Sent> sent_;
 };
 
 // The windows are read ahead of the ranking. Windows with records that follow one another are ranked
-// together up to a few thousand accounts, so that a stretch of small windows costs one round of updates.
-// The walk moves past them together once their rows are written.
+// together up to a few thousand accounts, so that a stretch of small windows costs one round of updates,
+// and a group is made ready while the one before is written. The walk moves past a group once its rows are
+// written; nothing of a group is sent before the one before is written.
 Routine Rebuild::Run() {
     if (walk_.orderval > 0) job_.Log("Sıralamayı baştan kurmak için oyunu yeniden başlatın.");
     job_.WriteLog("Atlanan=>0", kPassedOverLine);
@@ -111,6 +128,8 @@ Routine Rebuild::Run() {
     while (true) {
         co_await Until(has_next);
         const WindowsAhead ahead = reader.TakeNext();
+        if (!Follows(ahead)) co_await Settle();
+        if (job_.FirstFailure()) co_return;
         for (const RankingWindow& window : ahead.empty) {
             Reached(window);
             if (!PassEmpty(window, ahead.empty_exists)) co_return co_await Finish(ahead.empty_exists);
@@ -129,9 +148,12 @@ Routine Rebuild::Run() {
             last = *following.window;
             Found(last, following.users, users);
         }
-        co_await Rank(std::move(users));
+        // The group before is written meanwhile.
+        co_await Prepare(std::move(users));
+        co_await Settle();
         if (job_.FirstFailure()) co_return;
-        walk_.orderval = last.end + 1;
+        co_await Send(last.end + 1);
+        if (job_.FirstFailure()) co_return co_await Settle();
     }
 }
 
@@ -169,11 +191,12 @@ bool Rebuild::PassEmpty(const RankingWindow& window, bool exists) {
     return true;
 }
 
-// The walk changes only when every row is written, so a window that failed gets the same ranks next time.
-// A record that cannot be ranked is passed over and gets no rank.
-Routine Rebuild::Rank(std::vector<Snapshot> users) {
-    std::vector<RankedUser> ranked;
-    QStringList leaders;
+// A record that cannot be ranked is passed over and gets no rank. The numbers go on from the group sent
+// before, which is written by the time this one is sent.
+Routine Rebuild::Prepare(std::vector<Snapshot> users) {
+    prepared_ = {};
+    std::vector<RankedUser>& ranked = prepared_.ranked;
+    const qint64 first_rank = walk_.CountUsers + (sent_ ? sent_->ranked : 0);
     for (std::size_t next = 0; next < users.size();) {
         const auto run = std::ssize(ranked);
         for (const std::size_t end = std::min(users.size(), next + kUsersSeenPerFrame); next < end; ++next) {
@@ -181,9 +204,9 @@ Routine Rebuild::Rank(std::vector<Snapshot> users) {
             if (user.IsGuest()) {
                 DropGuest(users[next]);
             } else if (user.IsRankable()) {
-                const qint64 rank = walk_.CountUsers + std::ssize(ranked);
+                const qint64 rank = first_rank + std::ssize(ranked);
                 ranked.push_back({user.Text(user_key::kUserId), user, rank});
-                if (rank <= kLeaders) leaders.append(ranked.back().id);
+                if (rank <= kLeaders) prepared_.leaders.append(ranked.back().id);
             } else {
                 PassOver(users[next]);
             }
@@ -194,19 +217,12 @@ Routine Rebuild::Rank(std::vector<Snapshot> users) {
         std::ranges::inplace_merge(ranked, ranked.begin() + run, {}, &RankedUser::id);
         if (next < users.size()) co_await NextFrame();
     }
-
-    Show("güncellemeye girdi");
-    const qint64 count = std::ssize(ranked);
-    co_await WriteRows(std::move(ranked));
-    if (job_.FirstFailure()) co_return Show("hata");
-    Show("güncelleme tamamlandı");
-    walk_.CountUsers += count;
-    walk_.leaders.append(leaders);
 }
 
-// Stops at the first failure, once the updates under way have been answered.
-Routine Rebuild::WriteRows(std::vector<RankedUser> ranked) {
-    std::deque<Task<>> writes;
+// Leaves the last updates under way; `Settle` waits for them. Stops at the first failure.
+Routine Rebuild::Send(qint64 next_start) {
+    Show("güncellemeye girdi");
+    const std::vector<RankedUser>& ranked = prepared_.ranked;
     for (auto next = ranked.cbegin(); next != ranked.cend() && !job_.FirstFailure();) {
         RowUpdate update;
         for (int taken = 0;
@@ -214,11 +230,24 @@ Routine Rebuild::WriteRows(std::vector<RankedUser> ranked) {
              ++next, ++taken) {
             update.Add(next->user, next->rank);
         }
-        writes.push_back(job_.Db.Root().UpdateChildren(update.values));
-        for (; writes.size() >= kUpdatesUnderWay; writes.pop_front()) job_.Failed(co_await writes.front());
+        writes_.push_back(job_.Db.Root().UpdateChildren(update.values));
+        for (; writes_.size() >= kUpdatesUnderWay; writes_.pop_front()) job_.Failed(co_await writes_.front());
         if (next != ranked.cend()) co_await NextFrame();
     }
-    for (; !writes.empty(); writes.pop_front()) job_.Failed(co_await writes.front());
+    sent_ = {std::ssize(ranked), std::move(prepared_.leaders), next_start};
+}
+
+// The walk moves past a group only when every row of it is written, so a group that failed gets the same
+// ranks next time.
+Routine Rebuild::Settle() {
+    for (; !writes_.empty(); writes_.pop_front()) job_.Failed(co_await writes_.front());
+    if (!sent_) co_return;
+    const Sent sent = *std::exchange(sent_, std::nullopt);
+    if (job_.FirstFailure()) co_return Show("hata");
+    Show("güncelleme tamamlandı");
+    walk_.CountUsers += sent.ranked;
+    walk_.leaders.append(sent.leaders);
+    walk_.orderval = sent.next_start;
 }
 
 void Rebuild::DropGuest(const Snapshot& user) {

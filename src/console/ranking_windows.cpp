@@ -17,9 +17,10 @@ constexpr int kEndDigits = 7;
 // About 1,300 windows lie between the start and zero, and near zero each holds a single value.
 constexpr std::size_t kWindowsPerLook = 64;
 constexpr int kPartsPerWindow = 2;
-// How far the reader goes ahead of the ranking.
-constexpr std::size_t kReadyWindows = 32;
-constexpr qsizetype kReadyUsers = 20'000;
+// How far the reader goes ahead of the ranking, in windows.
+constexpr qsizetype kReadsAhead = 8;
+constexpr qsizetype kCrowdedReadsAhead = 2;
+constexpr int kCrowdedWindow = 5000;
 
 DatabaseQuery ByWealth(Database& database) {
     return database.Reference(db::kUsers).OrderByChild(user_key::kNegatedCoin);
@@ -135,38 +136,45 @@ Task<WindowsAhead> LookAhead(Database& database, const QObject* owner, qint64 st
 }
 
 WindowReader::WindowReader(Database& database, const QObject* owner, qint64 start)
-    : state_(std::make_shared<State>(database, owner)) {
-    Read(state_, start);
+    : state_(std::make_shared<State>(database, owner, start)) {
+    Fill(state_);
 }
 
 WindowsAhead WindowReader::TakeNext() {
-    WindowsAhead next = std::move(state_->ready.front());
-    state_->ready.pop_front();
-    state_->users -= next.users.value.ChildrenCount();
-    if (state_->paused_at && !IsFull(*state_)) Read(state_, *std::exchange(state_->paused_at, std::nullopt));
+    WindowsAhead next = state_->reads.front().GetResult().value;
+    state_->reads.pop_front();
+    Fill(state_);
     return next;
 }
 
-bool WindowReader::IsFull(const State& state) {
-    return state.ready.size() >= kReadyWindows || state.users >= kReadyUsers;
-}
-
-void WindowReader::Read(std::shared_ptr<State> state, qint64 start) {
-    LookAhead(state->database, state->owner, start)
-        .Then(state->owner, [state](const Result<WindowsAhead>& read) {
-            const WindowsAhead& ahead = read.value;
-            const bool goes_on = ahead.window && ahead.users.Ok() &&
-                                 (ahead.window->start <= 0 || ahead.users.value.ChildrenCount() > 0);
-            const qint64 after = ahead.window ? ahead.window->end + 1 : 0;
-            state->users += ahead.users.value.ChildrenCount();
-            state->ready.push_back(ahead);
-            if (!goes_on) return;
-            if (IsFull(*state)) {
-                state->paused_at = after;
-            } else {
-                Read(state, after);
+// After a window with records the next is read at once; after an empty one a look finds where the records
+// go on. A crowded window is read only one ahead.
+void WindowReader::Fill(const std::shared_ptr<State>& state) {
+    while (!state->ended && !state->looking &&
+           std::ssize(state->reads) < (state->crowded ? kCrowdedReadsAhead : kReadsAhead)) {
+        Task<WindowsAhead> read;
+        if (state->follows) {
+            const RankingWindow window = RankingWindow::At(state->next_start);
+            state->next_start = window.end + 1;
+            ReadWindow(state->database, state->owner, {}, window, read);
+        } else {
+            state->looking = true;
+            read = LookAhead(state->database, state->owner, state->next_start);
+        }
+        state->reads.push_back(read);
+        read.Then(state->owner, [state, looked = !state->follows](const Result<WindowsAhead>& done) {
+            const WindowsAhead& ahead = done.value;
+            const int users = ahead.users.value.ChildrenCount();
+            state->ended |= !ahead.window || !ahead.users.Ok() || (ahead.window->start > 0 && users == 0);
+            if (looked) {
+                state->looking = false;
+                if (ahead.window) state->next_start = ahead.window->end + 1;
             }
+            state->follows = users > 0;
+            state->crowded = users > kCrowdedWindow;
+            Fill(state);
         });
+    }
 }
 
 }  // namespace koz

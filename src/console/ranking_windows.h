@@ -39,20 +39,22 @@ class WindowReader {
 public:
     WindowReader(Database& database, const QObject* owner, qint64 start);
 
-    bool HasNext() const { return !state_->ready.empty(); }
-    const WindowsAhead& Next() const { return state_->ready.front(); }
+    bool HasNext() const { return !state_->reads.empty() && state_->reads.front().IsCompleted(); }
+    const WindowsAhead& Next() const { return state_->reads.front().GetResult().value; }
     WindowsAhead TakeNext();
 
 private:
     struct State {
         Database& database;
         const QObject* owner;
-        std::deque<WindowsAhead> ready{};
-        qsizetype users = 0;  // In `ready`.
-        std::optional<qint64> paused_at{};
+        qint64 next_start;                       // Of the window after the last one asked for.
+        std::deque<Task<WindowsAhead>> reads{};  // In the order of the windows.
+        bool looking = false;                    // Where the next window starts is not known yet.
+        bool follows = false;                    // The last window read had records.
+        bool crowded = false;
+        bool ended = false;
     };
-    static void Read(std::shared_ptr<State> state, qint64 start);
-    static bool IsFull(const State& state);
+    static void Fill(const std::shared_ptr<State>& state);
 
     std::shared_ptr<State> state_;  // Shared with the reads under way, which may outlast the reader.
 };
