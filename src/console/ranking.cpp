@@ -1,5 +1,6 @@
 #include "console/ranking.h"
 
+#include <cmath>
 #include <deque>
 
 #include "console/job.h"
@@ -29,12 +30,20 @@ constexpr int kListedPassedOver = 20;
 // A user record's fields, looked up once. A field that is not text reads as its JSON, as a snapshot's would.
 class Record {
 public:
+    static constexpr double kExactDigits = 1e15;
+
     explicit Record(const Snapshot& user) : fields_(user.Value().toObject()) {}
 
     bool Has(const char* key) const { return !fields_.value(QLatin1StringView(key)).isUndefined(); }
     QString Text(const char* key) const {
         const QJsonValue field = fields_.value(QLatin1StringView(key));
-        return field.isString() ? field.toString() : Snapshot({}, field).Text();
+        if (field.isString()) return field.toString();
+        // Balances are whole numbers, which need no JSON text to be written.
+        if (const double number = field.toDouble();
+            number != 0 && std::abs(number) < kExactDigits && number == std::trunc(number)) {
+            return QString::number(static_cast<qint64>(number));
+        }
+        return Snapshot({}, field).Text();
     }
 
     bool IsGuest() const { return Text(user_key::kName).contains(kGuestWord); }

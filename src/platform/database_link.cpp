@@ -35,8 +35,22 @@ QString WellFormed(const QString& text) {
     return text.isValidUtf16() ? text : QString::fromUtf8(text.toUtf8());
 }
 
+// Whether the value would go as it is. Checking costs far less than copying a large write.
+bool IsSendable(const QJsonValue& value, int depth = 0) {
+    if (depth > kMaxNesting) return false;
+    if (value.isString()) return value.toString().isValidUtf16();
+    if (value.isArray()) return value.toArray().isEmpty();
+    if (!value.isObject()) return true;
+    const QJsonObject object = value.toObject();
+    for (auto child = object.constBegin(); child != object.constEnd(); ++child) {
+        if (!child.key().isValidUtf16() || !IsSendable(*child, depth + 1)) return false;
+    }
+    return true;
+}
+
 // Nothing when the value is nested too deeply.
 std::optional<QJsonValue> Sendable(const QJsonValue& value, int depth = 0) {
+    if (depth == 0 && IsSendable(value)) return value;
     if (depth > kMaxNesting) return std::nullopt;
     if (value.isString()) return WellFormed(value.toString());
     QJsonObject object = value.toObject();
