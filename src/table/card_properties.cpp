@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "table/options.h"
+#include "table/table_card.h"
 
 namespace koz {
 namespace {
@@ -34,8 +35,13 @@ constexpr double kTrickReach = 2.25;
 constexpr double kSideCardsReach = 1.15;
 
 constexpr double kLargestSmallCard = 0.8;  // The card that closes a trick beside an open hand.
-constexpr Spots kOpenRightSpots = Pinwheel(kPinwheel, {-0.25, 2}, kLargestSmallCard);
-constexpr Spots kOpenLeftSpots = Pinwheel(kPinwheel, {0.25, 2}, kLargestSmallCard);
+// From the middle of the trick its side cards reach out this far, in card sizes; a trick keeps this far from
+// an open hand and from a seat.
+constexpr double kPinwheelReach = 1.02 + kCardSize.width() / 2;
+constexpr double kTrickGap = 0.1;
+constexpr double kOpenBesideY = 2;
+constexpr Spots kOpenRightSpots = Pinwheel(kPinwheel, {-0.25, kOpenBesideY}, kLargestSmallCard);
+constexpr Spots kOpenLeftSpots = Pinwheel(kPinwheel, {0.25, kOpenBesideY}, kLargestSmallCard);
 // Below the indexes of a hand that lies open across the table.
 constexpr Spots kOpenTopSpots = Pinwheel(kFlatPinwheel, {0, 1.25}, kLargestSmallCard);
 constexpr Spots kFanSpots{{{-0.2, 2}, {-0.0666, 2}, {0.0666, 2}, {0.2, 2}}};
@@ -78,6 +84,7 @@ void CardProperties::SetOnlineRules() {
 }
 
 void CardProperties::GameCardPosGenerate(int seat_count) {
+    room_beside_hand_ = 1;
     const bool four = seat_count == kMaxSeats;
     if (ThrowMode == Mode::Fan) {
         zPos = kFanSpots;
@@ -109,17 +116,37 @@ void CardProperties::FitTrickBetweenSeats(bool four) {
     zPos = four ? spots : ForThreeSeats(spots);
 }
 
-void CardProperties::SetCP_XP2() {
+void CardProperties::SetCP_XP2(double hand_edge) {
     if (ThrowMode == Mode::BeforeSeat) zPos = kOpenRightSpots;
+    FitBesideOpenHand(hand_edge);
     FitOpenTrick();
 }
 
-void CardProperties::SetCP_XP4() {
+void CardProperties::SetCP_XP4(double hand_edge) {
     if (ThrowMode == Mode::BeforeSeat) zPos = kOpenLeftSpots;
+    FitBesideOpenHand(hand_edge);
     FitOpenTrick();
+}
+
+// On a narrow screen the trick shrinks to keep between the open hand and the seat across from it.
+void CardProperties::FitBesideOpenHand(double hand_edge) {
+    room_beside_hand_ = 1;
+    const Object* hud = GetEngine().Find("TableHud");
+    if (ThrowMode != Mode::BeforeSeat || !hud) return;
+    const double seat_edge = -std::copysign(hud->Read("sideSeatInner").toDouble(), hand_edge);
+    const double low = std::min(seat_edge, hand_edge) + kTrickGap;
+    const double high = std::max(seat_edge, hand_edge) - kTrickGap;
+    const double reach = kPinwheelReach * kLargestSmallCard;
+    room_beside_hand_ = std::clamp((high - low) / (2 * reach), kSmallestTrick, 1.0);
+    const double middle =
+        (std::ranges::max(zPos, {}, &QPointF::x).x() + std::ranges::min(zPos, {}, &QPointF::x).x()) / 2;
+    const double half = reach * room_beside_hand_;
+    const double fitted = std::clamp(middle, low + half, std::max(low + half, high - half));
+    zPos = Pinwheel(kPinwheel, {fitted, kOpenBesideY}, kLargestSmallCard * room_beside_hand_);
 }
 
 void CardProperties::SetCP_Y(double fan_y) {
+    room_beside_hand_ = 1;
     if (ThrowMode == Mode::BeforeSeat) {
         zPos = kOpenTopSpots;
     } else {
@@ -131,11 +158,13 @@ void CardProperties::SetCP_Y(double fan_y) {
 void CardProperties::FitOpenTrick() {
     const Object* hud = GetEngine().Find("TableHud");
     const double lift = hud ? hud->Read("handLift").toDouble() : 0;
-    trick_scale_ = ThrowMode == Mode::BeforeSeat ? std::clamp(1 - lift / kTrickRise, kSmallestTrick, 1.0) : 1;
-    if (trick_scale_ == 1) return;
+    const double lift_scale =
+        ThrowMode == Mode::BeforeSeat ? std::clamp(1 - lift / kTrickRise, kSmallestTrick, 1.0) : 1;
+    trick_scale_ = lift_scale * room_beside_hand_;
+    if (lift_scale == 1) return;
     QPointF anchor(0, std::ranges::max(zPos, {}, &QPointF::y).y());
     for (const QPointF& spot : zPos) anchor.rx() += spot.x() / static_cast<double>(zPos.size());
-    for (QPointF& spot : zPos) spot = anchor + (spot - anchor) * trick_scale_;
+    for (QPointF& spot : zPos) spot = anchor + (spot - anchor) * lift_scale;
 }
 
 void CardProperties::Play(const char* sound, double volume) {

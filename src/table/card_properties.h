@@ -25,9 +25,10 @@ public:
     void SetOnlineRules();
 
     void GameCardPosGenerate(int seat_count);
-    // Move the spots aside for an open hand at the right, at the left or at the top.
-    void SetCP_XP2();
-    void SetCP_XP4();
+    // Move the spots aside for an open hand at the right, at the left or at the top. The hand at a side
+    // begins at `hand_edge` in the world.
+    void SetCP_XP2(double hand_edge);
+    void SetCP_XP4(double hand_edge);
     void SetCP_Y(double fan_y);
     // How much smaller than in a hand the cards of a trick lie, so that it keeps clear of the seats.
     double TrickScale() const { return trick_scale_; }
@@ -48,10 +49,12 @@ public:
 
 private:
     void FitTrickBetweenSeats(bool four);
+    void FitBesideOpenHand(double hand_edge);
     void FitOpenTrick();
     void Play(const char* sound, double volume);
 
     double trick_scale_ = 1;
+    double room_beside_hand_ = 1;  // How much smaller than beside a wide screen's open hand the trick lies.
     int next_card_sound_ = 0;
 };
 

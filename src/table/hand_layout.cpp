@@ -1,8 +1,12 @@
 #include "table/hand_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/engine.h"
 #include "table/card_properties.h"
 #include "table/game_context.h"
+#include "table/my_do_tween.h"
 
 namespace koz {
 namespace {
@@ -32,6 +36,34 @@ constexpr double kSideStackShift = 1.7;  // Level with the seat, from where a pl
 constexpr double kOpenSideDivisor = 1.58;
 constexpr double kOlderOpenSideDivisor = 1.55;
 constexpr double kOpenFrontRowNudge = 0.04;
+
+// An open hand at the side lies on its back and is scaled down as a whole. From its root inwards, in the
+// hand's own units, its back row ends this far in and its front row begins this far in.
+constexpr double kSideHandInner = kSideRowHeights[0] + kHeight / 2;
+constexpr double kSideHandOuter = kSideRowHeights[1] - kHeight / 2;
+constexpr double kOpenSideScale = kSmallCardScale;
+// Its cards shrink towards its inner end until the front row ends at the screen's edge, but no further
+// than keeps the back row's strip a touch target wide; then the hand moves in.
+constexpr double kSmallestOpenSideFit = 0.8;
+constexpr double kOpenSideMargin = 0.08;
+
+struct SidePlace {
+    double root = 0;  // How far out from the middle the hand's root lies.
+    double fit = 1;
+    double inner = 0;  // How far out its inner end lies.
+};
+
+// Beside the newer spots of a trick.
+SidePlace OpenSidePlace(double screen_edge) {
+    const double edge = screen_edge - kOpenSideMargin;
+    const double width = kSideHandInner - kSideHandOuter;
+    SidePlace place{.root = (screen_edge + kSideHandOutset) / kOpenSideDivisor};
+    place.fit = std::clamp((kSideHandInner - (place.root - edge) / kOpenSideScale) / width,
+                           kSmallestOpenSideFit, 1.0);
+    place.root = std::min(place.root, edge + kOpenSideScale * (kSideHandInner - width * place.fit));
+    place.inner = place.root - kOpenSideScale * kSideHandInner;
+    return place;
+}
 
 }  // namespace
 
@@ -159,7 +191,11 @@ void GetUserCard::AssignHomes(int seat) {
     for (TableCard* card : HandOf(seat)) {
         const int row = card->Slot;
         FanPose home = PoseInFan(placed[row]++, hands_[seat].counts[row], width, edge);
-        if (sideways) home = {{home.position.x(), kSideRowHeights[row]}};
+        if (sideways) {
+            const double fit = hands_[seat].fit;
+            home = {
+                {home.position.x() * fit, kSideHandInner - (kSideHandInner - kSideRowHeights[row]) * fit}};
+        }
         card->FirstPos = home.position;
         card->FirstRotation = home.angle;
     }
@@ -187,6 +223,12 @@ void GetUserCard::OpenHand(int seat, double top_divisor) {
     Hand& hand = hands_.at(seat);
     if (IsOnScreen(seat)) return;
     hand.open = true;
+    const bool newer_side = SideOf(seat) != Side::Top && table_->Statics.NewThrowPosition;
+    const SidePlace place = OpenSidePlace(GetEngine().GetScreen().TopRight().x());
+    if (newer_side) {
+        hand.fit = place.fit;
+        for (TableCard* card : HandOf(seat)) card->GetObject().SetScale(hand.fit);
+    }
     AssignHomes(seat);
     ReFirstPos(seat, kOpenSeconds, true);
     MakeRoomForOpenHand(table_->State().PositionOf(seat));
@@ -195,8 +237,8 @@ void GetUserCard::OpenHand(int seat, double top_divisor) {
     if (SideOf(seat) == Side::Top) {
         const double highest = GetEngine().GetScreen().TopRight().y() - kOpenTopHeadroom;
         hand.root->SetPosition({hidden.x(), std::min(hidden.y() / top_divisor, highest)});
-    } else if (table_->Statics.NewThrowPosition) {
-        hand.root->SetPosition({hidden.x() / kOpenSideDivisor, kTableCentreY});
+    } else if (newer_side) {
+        hand.root->SetPosition({std::copysign(place.root, hidden.x()), kTableCentreY});
         hand.rows[1]->SetWorldPosition(hand.rows[1]->WorldPosition() -
                                        QPointF(std::copysign(kOpenFrontRowNudge, hidden.x()), 0));
     } else {
@@ -209,8 +251,9 @@ void GetUserCard::MakeRoomForOpenHand(int position) {
     const Side side = Side(position);
     if (side == Side::Top) spots.SetCP_Y(kOpenTopFanY);
     if (!table_->Statics.NewThrowPosition) return;
-    if (side == Side::Right) spots.SetCP_XP2();
-    if (side == Side::Left) spots.SetCP_XP4();
+    const double inner = OpenSidePlace(GetEngine().GetScreen().TopRight().x()).inner;
+    if (side == Side::Right) spots.SetCP_XP2(inner);
+    if (side == Side::Left) spots.SetCP_XP4(-inner);
 }
 
 Object& GetUserCard::AddCard(const MyCard& card, int sort) {

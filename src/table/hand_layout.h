@@ -59,6 +59,7 @@ private:
         std::array<Object*, 2> rows{};
         std::array<int, 2> counts{};  // Cards left in each row.
         bool open = false;
+        double fit = 1;  // How much smaller than the others the cards of an open hand at the side lie.
     };
 
     void Awake() override;

@@ -97,7 +97,8 @@ Tween MyDoTween::Throw(std::optional<double> scale, int player) {
     const int spot = properties_.ThrowMode == CardProperties::Mode::Fan ? place : player;
     card.WorldRotateTo(properties_.zRot.at(place), properties_.Speed);
     const double trick_scale = properties_.TrickScale();
-    if (scale || trick_scale != 1) card.ScaleTo(scale.value_or(1) * trick_scale, properties_.Speed);
+    // A card of an open hand at the side may lie smaller in the hand than on the table.
+    card.ScaleTo(scale.value_or(1) * trick_scale, properties_.Speed);
     return card.WorldMoveTo(properties_.zPos.at(spot), properties_.Speed);
 }
 

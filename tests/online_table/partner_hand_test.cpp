@@ -1,4 +1,5 @@
 #include "online_fixture.h"
+#include "support/layout_checks.h"
 
 namespace koz {
 namespace {
@@ -40,6 +41,34 @@ TEST_F(OpenHand, IsSeenByAllButPlayedOnlyByTheBidWinner) {
     ASSERT_OK(Phone(0).Tap(LegalCard(0)));
     Settle();
     EXPECT_EQ(Seen(3).played.size(), 3U);
+}
+
+class OpenHandOnANarrowScreen : public OpenHand {
+protected:
+    OpenHandOnANarrowScreen() { party_.NextScreen = Screen::Phone(540, 1260); }
+};
+
+// The open hand at either side and the trick beside it keep on the screen and apart, and a card played
+// from the open hand lies on the table as large as the others.
+TEST_F(OpenHandOnANarrowScreen, FitsBesideTheTrick) {
+    party_[0].Plays = true;
+    ASSERT_OK(party_.RunUntil([&] { return Seen().played.size() == 3; }));
+    SetPlaying(false);
+    Settle();
+    for (const int seat : {1, 3}) {
+        SCOPED_TRACE(seat);
+        ShownCards trick;
+        for (const MyCard& card : Table(seat).MyCardMemory.ThrowCardList)
+            trick.push_back(&CardAt(seat, card).GetObject());
+        ShownCards hand;
+        for (const TableCard* card : Table(seat).UserCard->HandOf(2)) hand.push_back(&card->GetObject());
+        Phone(seat).GetEngine().GetStage().Layout();
+        ExpectClear(Phone(seat), trick, hand);
+        const auto size = [&](const Object* card) {
+            return OnScreen(Phone(seat).GetEngine(), *card).boundingRect().width();
+        };
+        EXPECT_NEAR(size(trick[2]), size(trick[1]), 0.5);
+    }
 }
 
 TEST_F(OpenHand, PassesToThePartnerWhenTheBidWinnerLeavesAndToRobotsWhenBothHave) {

@@ -36,15 +36,18 @@ inline QPolygonF OnScreen(const Stage& stage, const Object& item) { return OnScr
 
 using ShownCards = std::vector<const Object*>;
 
-// No card covers or touches a seat's plate or avatar, nor the index of a card of the trick or of the open
-// hand; nothing of the screen covers a trick card's index.
+// Every card lies wholly on the screen. No card covers or touches a seat's plate or avatar, nor the index of
+// a card of the trick or of the open hand; nothing of the screen covers a trick card's index.
 inline void ExpectClear(Player& player, const ShownCards& trick, const ShownCards& hand = {}) {
     Engine& engine = player.GetEngine();
     const auto covers = [&](const Object& card, const Object& below) {
         return OnScreen(engine, card).intersects(IndexOnScreen(engine, below));
     };
+    const QRectF screen(QPointF(0, 0), QSizeF(engine.GetScreen().width, engine.GetScreen().height));
     for (const ShownCards* cards : {&trick, &hand}) {
         for (const Object* card : *cards) {
+            EXPECT_TRUE(screen.contains(OnScreen(engine, *card).boundingRect()))
+                << card->Name().toStdString() << " runs off the screen";
             for (int number = 1; number <= kMaxSeats; ++number) {
                 const Object* seat = player.Find("Seat" + QString::number(number));
                 if (!seat || !seat->Item()->isVisible()) continue;

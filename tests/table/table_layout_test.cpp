@@ -77,6 +77,12 @@ TEST_P(OnEveryScreen, AWholeTrickLeavesTheSeatsAndEveryIndexInView) {
         const ShownCards played = trick(4);
         for (const TableCard* card : table->UserCard->HandOf(open)) hand.push_back(&card->GetObject());
         ExpectClear(player, played, hand);
+        // Whichever hand they came from, the cards on the table are alike but for the one that closed it.
+        const auto width = [&](const Object* card) {
+            return OnScreen(player.GetEngine(), *card).boundingRect().width();
+        };
+        for (const Object* card : std::span(played).subspan(1, played.size() - 2))
+            EXPECT_NEAR(width(card), width(played.front()), 0.5) << card->Name().toStdString();
     }
 }
 INSTANTIATE_TEST_SUITE_P(Table, OnEveryScreen,

@@ -26,7 +26,9 @@ TableCanvas {
     // where the screen is too narrow for the seats at the sides to keep beside the trick, below those.
     readonly property real trickFloor: worldHeight(ownRow - 23) + 0.05
     readonly property real trickCeiling: seats === 4 ? worldHeight(third.y + third.height) - 0.05 : cameraHalfHeight
-    readonly property bool besideTrick: width / 2 - sideMargin - 64 >= trickReach * unit
+    // How far in from the middle, in the world, a seat at the side begins.
+    readonly property real sideSeatInner: (width / 2 - sideMargin - 64) / unit
+    readonly property bool besideTrick: sideSeatInner >= trickReach
     readonly property real trickSideCeiling: besideTrick ? cameraHalfHeight : worldHeight(sideBottom) - 0.05
     readonly property real openTop: worldY(cameraHalfHeight / 2.2 + 2.55)
     readonly property bool topOpen: third.open
