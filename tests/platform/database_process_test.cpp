@@ -6,6 +6,7 @@
 #include "platform/database_fixture.h"
 #include "platform/socket_network.h"
 #include "process/server_process.h"
+#include "server/store/tree.h"
 #include "support/scratch_database.h"
 
 namespace koz {
@@ -186,6 +187,24 @@ TEST_P(TwoServersTest, AListenerHearsTheOtherServersWritesInTheirOrder) {
     EXPECT_TRUE(WaitUntilBoth([&] { return !heard.empty() && heard.back() == kWrites; }));
     EXPECT_TRUE(std::ranges::is_sorted(heard, std::less_equal<>())) << heard.size();
     EXPECT_GT(heard.size(), 1);
+}
+
+// A server announces its writes just after their commit, and may be gone in between.
+TEST_P(TwoServersTest, AListenerHearsAWriteWhoseServerLeftWithoutTellingAnyone) {
+    const QString coin = "userlist/" + user_id_ + "/coin";
+    std::vector<qint64> heard;
+    other_db_->Reference(coin).OnValue(&owner_, [&heard](const Snapshot& value) {
+        if (value.Integer()) heard.push_back(*value.Integer());
+    });
+    {
+        server::Sql silent(Location());
+        QElapsedTimer known;
+        known.start();
+        WaitUntilBoth([&known] { return known.elapsed() > 2500; });  // Long enough to be seen there.
+        silent.Write(
+            [&silent, &coin] { server::Tree(silent).Set(server::ParsePath(coin.toStdString()), 7); });
+    }
+    EXPECT_TRUE(WaitUntilBoth([&heard] { return !heard.empty() && heard.back() == 7; }));
 }
 
 KOZ_ON_EACH_ENGINE(DatabaseProcessTest);

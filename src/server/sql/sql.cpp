@@ -5,6 +5,8 @@
 #include <soci/sqlite3/soci-sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <set>
 #include <utility>
 
 namespace koz::server {
@@ -19,9 +21,11 @@ constexpr std::array kSqliteSettings = {"PRAGMA busy_timeout = 10000", "PRAGMA j
                                         "PRAGMA synchronous = FULL", "PRAGMA cache_size = -65536",
                                         "PRAGMA mmap_size = 2000000000"};
 // The time-outs keep a server that hangs inside a transaction from stopping the others.
-constexpr std::array kPostgresSettings = {"SET client_min_messages = error", "SET client_encoding = 'UTF8'",
-                                          "SET synchronous_commit = on", "SET lock_timeout = '10s'",
-                                          "SET idle_in_transaction_session_timeout = '10s'"};
+constexpr auto kApplicationName = "koz";
+constexpr std::array kPostgresSettings = {
+    "SET client_min_messages = error", "SET client_encoding = 'UTF8'",
+    "SET application_name = 'koz'",    "SET synchronous_commit = on",
+    "SET lock_timeout = '10s'",        "SET idle_in_transaction_session_timeout = '10s'"};
 
 // SOCI wants its placeholders named.
 std::string NamePlaceholders(const std::string& statement) {
@@ -111,6 +115,8 @@ struct Sql::Connection {
     std::unordered_map<std::string, Prepared> statements;
     bool listening = false;
     std::optional<std::string> data_version;
+    std::set<std::string> peers;  // The connections of the servers at the last roll call.
+    std::chrono::steady_clock::time_point next_roll_call{};
 };
 
 Sql::Sql(std::string location) : location_(std::move(location)) {
@@ -266,8 +272,10 @@ std::optional<std::vector<Announcement>> Sql::Announcements() {
     if (!Open().listening) {
         Execute("LISTEN koz");
         connection_->listening = true;
+        connection_->peers.clear();
         return std::nullopt;
     }
+    if (SomePeerHasLeft()) return std::nullopt;
     PGconn* postgres = connection_->Postgres();
     PQconsumeInput(postgres);
     while (PGnotify* notice = PQnotifies(postgres)) {
@@ -275,6 +283,23 @@ std::optional<std::vector<Announcement>> Sql::Announcements() {
         PQfreemem(notice);
     }
     return messages;
+}
+
+// A server announces its writes after their commit, so one that has just left may have left some unsaid.
+bool Sql::SomePeerHasLeft() {
+    constexpr auto kRollCallInterval = std::chrono::seconds(1);
+    const auto now = std::chrono::steady_clock::now();
+    if (now < connection_->next_roll_call) return false;
+    connection_->next_roll_call = now + kRollCallInterval;
+    std::set<std::string> present;
+    for (auto& [pid] : Query<1>("SELECT pid FROM pg_stat_activity WHERE application_name = ? AND datname = "
+                                "current_database()",
+                                {std::string_view(kApplicationName)})) {
+        present.insert(std::move(pid));
+    }
+    const bool left = !std::ranges::includes(present, connection_->peers);
+    connection_->peers = std::move(present);
+    return left;
 }
 
 std::int64_t Sql::Sender() { return IsPostgres() ? PQbackendPID(Open().Postgres()) : 0; }

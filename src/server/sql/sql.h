@@ -86,11 +86,11 @@ public:
     // Runs `work` on one unchanging view of the database.
     void Read(const std::function<void()>& work);
 
-    // Tells the other connections to this database, when the transaction commits.
+    // Tells the other connections to this database: when the transaction commits, or at once outside one.
     void Announce(const std::string& message);
     // What the connections, this one too, have announced since the last call; nothing at all when some of it
-    // may be missing. SQLite carries no messages, so there that is the answer whenever another program has
-    // written.
+    // may be missing, as when a connection has gone since the last look. SQLite carries no messages, so there
+    // that is the answer whenever another program has written.
     std::optional<std::vector<Announcement>> Announcements();
     // This connection among the senders of announcements.
     std::int64_t Sender();
@@ -106,6 +106,7 @@ private:
     std::int64_t Run(const std::string& statement, std::span<const SqlParameter> parameters,
                      std::size_t columns, const RowHandler& on_row);
     void Transact(const std::function<void()>& begin, const std::function<void()>& work);
+    bool SomePeerHasLeft();
 
     std::string location_;
     std::unique_ptr<Connection> connection_;

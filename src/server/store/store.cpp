@@ -109,7 +109,6 @@ void Store::Batch(const std::function<void()>& work) {
             usage_.Forget();
             work();
             usage_.Commit();
-            Announce();
         });
     } catch (...) {
         usage_.Forget();
@@ -119,6 +118,12 @@ void Store::Batch(const std::function<void()>& work) {
         throw;
     }
     in_batch_ = false;
+    // Outside the transaction: PostgreSQL lets only one transaction that announces commit at a time.
+    try {
+        Announce();
+    } catch (const SqlError&) {
+        // The others notice that this connection has gone, and read everything again.
+    }
     changed_paths_.merge(uncommitted_paths_);
 }
 
