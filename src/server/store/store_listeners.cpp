@@ -38,22 +38,28 @@ StoreListeners::Entry StoreListeners::Add(StoreListener listener) {
     return by_path_.emplace(std::move(path), std::move(listener));
 }
 
-void StoreListeners::Refresh(Store& store, const std::set<std::string>& changed) {
-    std::unordered_set<const StoreListener*> refreshed;
-    const auto refresh = [&](Entry entry, Entry end) {
+std::vector<StoreListener*> StoreListeners::Concerned(const std::set<std::string>& changed) {
+    std::vector<StoreListener*> concerned;
+    std::unordered_set<const StoreListener*> found;
+    const auto add = [&](Entry entry, Entry end) {
         for (; entry != end; ++entry) {
-            StoreListener& listener = entry->second;
-            if (!refreshed.insert(&listener).second) continue;
-            if (auto frame = listener.NextFrame(store)) listener.peer.Send(std::move(*frame));
+            if (found.insert(&entry->second).second) concerned.push_back(&entry->second);
         }
     };
     for (const std::string& path : changed) {
         if (!path.ends_with(kPartEnd)) continue;
-        refresh(by_path_.lower_bound(path), by_path_.lower_bound(EndOf(path)));
+        add(by_path_.lower_bound(path), by_path_.lower_bound(EndOf(path)));
         for (std::size_t end = 0; end + 1 < path.size(); end = path.find(kPartEnd, end + 1)) {
             const auto [first, last] = by_path_.equal_range(path.substr(0, end + 1));
-            refresh(first, last);
+            add(first, last);
         }
+    }
+    return concerned;
+}
+
+void StoreListeners::Refresh(Store& store, const std::vector<StoreListener*>& concerned) {
+    for (StoreListener* listener : concerned) {
+        if (auto frame = listener->NextFrame(store)) listener->peer.Send(std::move(*frame));
     }
 }
 

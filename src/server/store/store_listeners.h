@@ -27,8 +27,10 @@ public:
     Entry Add(StoreListener listener);
     void Remove(Entry entry) { by_path_.erase(entry); }
 
-    // Sends its result to every listener at, above or below one of the stored paths.
-    void Refresh(Store& store, const std::set<std::string>& changed);
+    // The listeners at, above or below one of the stored paths, each once.
+    std::vector<StoreListener*> Concerned(const std::set<std::string>& changed);
+    // Sends each its new result.
+    static void Refresh(Store& store, const std::vector<StoreListener*>& concerned);
 
 private:
     std::multimap<std::string, StoreListener> by_path_;

@@ -367,7 +367,9 @@ void StoreService::NotifyListeners() {
     try {
         changed_paths_.merge(store_.TakeChangedPaths());
         for (const std::string& digest : store_.TakeEndedSessions()) EndSession(digest);
-        if (!changed_paths_.empty()) sql_.Read([this] { listeners_.Refresh(store_, changed_paths_); });
+        // Most writes concern nobody here, and need no transaction.
+        const auto concerned = listeners_.Concerned(changed_paths_);
+        if (!concerned.empty()) sql_.Read([&] { StoreListeners::Refresh(store_, concerned); });
         changed_paths_.clear();
     } catch (const std::exception& error) {
         Complain(error);
