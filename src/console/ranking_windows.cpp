@@ -16,7 +16,6 @@ constexpr int kEndDigits = 7;
 
 // About 1,300 windows lie between the start and zero, and near zero each holds a single value.
 constexpr std::size_t kWindowsPerLook = 64;
-constexpr int kPartsPerWindow = 2;
 // How far the reader goes ahead of the ranking, in windows.
 constexpr qsizetype kReadsAhead = 8;
 constexpr qsizetype kCrowdedReadsAhead = 2;
@@ -37,61 +36,14 @@ const RankingWindow& WindowOf(const Snapshot& first, const std::vector<RankingWi
     return found == windows.end() ? windows.back() : *found;
 }
 
-// The parts of a window, read side by side: one read of a crowded window would wait for a round trip at each
-// of its pages. Each part after the first starts at the balance where the one before ends, so that nothing
-// falls between them, whatever a record holds.
-struct Part {
-    DatabaseQuery query;
-    std::optional<qint64> shared_start;  // The balance that the part before has given already.
-};
-
-std::vector<Part> PartsOf(Database& database, const RankingWindow& window) {
-    const qint64 width = (window.end - window.start) / kPartsPerWindow;
-    std::vector<Part> parts{{ByWealth(database).StartAt(window.start), std::nullopt}};
-    for (int part = 1; part < kPartsPerWindow && width > 0; ++part) {
-        const qint64 end = window.start + part * width;
-        parts.back().query = parts.back().query.EndAt(end);
-        parts.push_back({ByWealth(database).StartAt(end), end});
-    }
-    parts.back().query = parts.back().query.EndAt(window.end);
-    return parts;
-}
-
-bool IsAt(const Snapshot& user, qint64 balance) {
-    const QJsonValue value = user.Value()[user_key::kNegatedCoin];
-    return value.isDouble() && value.toDouble() == static_cast<double>(balance);
-}
-
-// The records of the parts in their order, as one read of the window gives them.
-Result<Snapshot> Joined(const std::vector<Part>& parts, const std::vector<Result<Snapshot>>& reads) {
-    std::vector<Snapshot> users;
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-        if (!reads[part].Ok()) return reads[part];
-        std::vector<Snapshot> found = reads[part].value.Children();
-        auto first = found.begin();
-        if (const auto shared = parts[part].shared_start) {
-            while (first != found.end() && IsAt(*first, *shared)) ++first;
-        }
-        std::move(first, found.end(), std::back_inserter(users));
-    }
-    if (users.empty()) return reads.front();
-    return {Snapshot(reads.front().value.Key(), std::move(users)), std::nullopt};
-}
-
 void ReadWindow(Database& database, const QObject* owner, WindowsAhead ahead, RankingWindow window,
                 Task<WindowsAhead> task) {
-    const auto parts = std::make_shared<const std::vector<Part>>(PartsOf(database, window));
-    const auto reads = std::make_shared<std::vector<Result<Snapshot>>>(parts->size());
-    const auto unread = std::make_shared<std::size_t>(parts->size());
-    for (std::size_t part = 0; part < parts->size(); ++part) {
-        (*parts)[part].query.GetValue().Then(owner, [=](const Result<Snapshot>& read) mutable {
-            (*reads)[part] = read;
-            if (--*unread > 0) return;
-            ahead.window = window;
-            ahead.users = Joined(*parts, *reads);
-            task.Resolve(std::move(ahead));
-        });
-    }
+    const Task<Snapshot> users = ByWealth(database).StartAt(window.start).EndAt(window.end).GetValue();
+    users.Then(owner, [=](const Result<Snapshot>& read) mutable {
+        ahead.window = window;
+        ahead.users = read;
+        task.Resolve(std::move(ahead));
+    });
 }
 
 void Look(Database& database, const QObject* owner, qint64 start, WindowsAhead ahead,

@@ -85,7 +85,7 @@ TEST_F(RankingTest, ACrowdedWindowIsRankedOnceAndTheTopListHasAHundredPlaces) {
     EXPECT_EQ(Raw("worldtopnew/100/u1099/coin"), "'5000'");
 }
 
-// A crowded window is read in parts; every balance of this stretch is an end or a start of one somewhere.
+// The windows of a crowded stretch are read side by side and ranked in groups.
 TEST_F(RankingTest, EveryAccountOfACrowdedStretchIsRankedOnceInOrder) {
     constexpr int kAccounts = 400;
     for (int account = 0; account < kAccounts; ++account)
