@@ -1,9 +1,10 @@
 """Line icons on a 48-unit grid, in ivory for dark grounds and in ink for light ones."""
 
 from ornaments import ring, star
-from svg import INK, IVORY, document, line
+from svg import INK, IVORY, document, line, path
 
 PEN = 3.4
+SLASH, SLASH_EDGE = "#E0524C", "#1C2B27"
 
 
 def loop(x, y, r):
@@ -30,14 +31,14 @@ def cog():
 DIAL = loop(24, 24, 18)
 FRIEND = loop(18, 16, 7) + "M5 40c0-8 5-11 13-11s13 3 13 11"
 SPEAKER = "M6 19h7l10-9v28l-10-9H6z"
+BUBBLE = "M12 8h24a6 6 0 0 1 6 6v14a6 6 0 0 1-6 6H23l-9 8v-8h-2a6 6 0 0 1-6-6V14a6 6 0 0 1 6-6z"
 
 STROKES = {
     "back": "M30 10L16 24l14 14",
     "bell": "M8 35c4-4 4-8 4-15a12 12 0 0 1 24 0c0 7 0 11 4 15zM20 41q4 3 8 0",
     "block": DIAL + "M11.5 11.5l25 25",
     "cards": box(18, 7, 23, 32) + "M12 13l-4 1q-3 1-2 4l6 22q1 3 4 2.5M29.5 18l3.5 5-3.5 5-3.5-5z",
-    "chat": "M12 8h24a6 6 0 0 1 6 6v14a6 6 0 0 1-6 6H23l-9 8v-8h-2a6 6 0 0 1-6-6V14a6 6 0 0 1 6-6z"
-            + dot(16, 21) + dot(24, 21) + dot(32, 21),
+    "chat": BUBBLE + dot(16, 21) + dot(24, 21) + dot(32, 21),
     "check": "M9 25l10 10 20-22",
     "clock": DIAL + "M24 14v10l7 5",
     "close": "M12 12l24 24M36 12L12 36",
@@ -94,7 +95,16 @@ def icon(name, colour, pen=PEN, **attributes):
     return line(STROKES[name], colour, pen, **attributes)
 
 
+def crossed_out(strokes):
+    """Dimmed strokes under a red slash with a dark edge, so they read as "not allowed" on any ground."""
+    slash = "M7 41L41 7"
+    return document(48, 48, line(strokes, IVORY, PEN, stroke_opacity=0.7),
+                    path(slash, stroke=SLASH_EDGE, stroke_width=9),
+                    path(slash, stroke=SLASH, stroke_width=4.6))
+
+
 def files():
     for name in STROKES:
         yield f"icons/{name}.svg", document(48, 48, icon(name, IVORY))
         yield f"icons/dark/{name}.svg", document(48, 48, icon(name, INK))
+    yield "icons/chat_closed.svg", crossed_out(BUBBLE)
