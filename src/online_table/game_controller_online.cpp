@@ -8,6 +8,7 @@
 #include "table/card_properties.h"
 #include "table/my_progress_menu.h"
 #include "table/table_input.h"
+#include "table/table_services.h"
 #include "table/ui_manager.h"
 
 namespace koz {
@@ -128,6 +129,11 @@ void GameControllerOnline::ShowScoreTable() {
 void GameControllerOnline::HideScoreTable() {
     IsShowScoreTable = false;
     MyUIManager->HideScoreBoard();
+}
+
+void GameControllerOnline::ClearCovers() {
+    if (IsShowScoreTable) HideScoreTable();
+    if (MyAds) MyAds->CloseInterstitial();
 }
 
 void GameControllerOnline::IsReady() {

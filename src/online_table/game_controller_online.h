@@ -44,6 +44,8 @@ public:
     void SetNormalPlay() override { Bids.DeclareKing(false); }
     void ShowScoreTable() override;
     void HideScoreTable() override;
+    // Closes the score board and an advert that still has the screen, which would hide the controls.
+    void ClearCovers();
     // The ready button.
     void IsReady();
     // The sit-down slot at a screen position.

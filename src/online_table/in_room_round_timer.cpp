@@ -7,7 +7,6 @@
 #include "online_table/game_controller_online.h"
 #include "online_table/ui_manager_online.h"
 #include "session/my_server.h"
-#include "table/table_services.h"
 #include "table/ui_manager.h"
 
 namespace koz {
@@ -44,8 +43,7 @@ void InRoomRoundTimer::ClearWayForMove() {
     if (StartTime == 0 || !IsTurn(NowProccess) || UserRealQueue < 0 || cleared_for_ == SenkronNumber) return;
     if (UserRealQueue != table_->MySeat() && !table_->Play.PlaysSeat(UserRealQueue)) return;
     cleared_for_ = SenkronNumber;
-    if (table_->IsShowScoreTable) table_->HideScoreTable();
-    if (table_->MyAds) table_->MyAds->CloseInterstitial();
+    table_->ClearCovers();
 }
 
 void InRoomRoundTimer::SetUserQueue(int seat) {

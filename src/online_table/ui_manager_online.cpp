@@ -68,8 +68,7 @@ void UIManagerOnline::HideMessagePanel() {
 // After a match the score board and the advert may still be open, and the button's countdown removes a player
 // who does not tap.
 void UIManagerOnline::ShowMessagePanelReadyButton() {
-    if (table_.IsShowScoreTable) table_.HideScoreTable();
-    if (table_.MyAds) table_.MyAds->CloseInterstitial();
+    table_.ClearCovers();
     HideMessagePanelText();
     message_panel_.Show();
     ready_button_.Show();
