@@ -46,6 +46,8 @@ void ReadWindow(Database& database, const QObject* owner, WindowsAhead ahead, Ra
     });
 }
 
+// Far from zero most windows are empty, so one look over many of them finds the next records in one round
+// trip; that window is then read whole.
 void Look(Database& database, const QObject* owner, qint64 start, WindowsAhead ahead,
           Task<WindowsAhead> task) {
     std::vector windows{RankingWindow::At(start)};
@@ -81,12 +83,6 @@ RankingWindow RankingWindow::At(qint64 start) {
     return {start, qRound64(QString::number(end, 'g', kEndDigits).toDouble()), band.percent, band.split};
 }
 
-Task<WindowsAhead> LookAhead(Database& database, const QObject* owner, qint64 start) {
-    const Task<WindowsAhead> task;
-    Look(database, owner, start, {}, task);
-    return task;
-}
-
 WindowReader::WindowReader(Database& database, const QObject* owner, qint64 start)
     : state_(std::make_shared<State>(database, owner, start)) {
     Fill(state_);
@@ -111,7 +107,7 @@ void WindowReader::Fill(const std::shared_ptr<State>& state) {
             ReadWindow(state->database, state->owner, {}, window, read);
         } else {
             state->looking = true;
-            read = LookAhead(state->database, state->owner, state->next_start);
+            Look(state->database, state->owner, state->next_start, {}, read);
         }
         state->reads.push_back(read);
         read.Then(state->owner, [state, looked = !state->follows](const Result<WindowsAhead>& done) {

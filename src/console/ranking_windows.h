@@ -28,13 +28,8 @@ struct WindowsAhead {
     Result<Snapshot> users;
 };
 
-// Reads from `start` on while the caller works. Far from zero most windows are empty, so one look over many
-// of them finds the next records in one round trip; that window is then read whole. Nothing arrives once
-// `owner` is gone.
-Task<WindowsAhead> LookAhead(Database& database, const QObject* owner, qint64 start);
-
 // Keeps reading the windows in order from `start`, some way ahead of the one being ranked, until the walk
-// ends or a read fails.
+// ends or a read fails. Nothing arrives once `owner` is gone.
 class WindowReader {
 public:
     WindowReader(Database& database, const QObject* owner, qint64 start);
