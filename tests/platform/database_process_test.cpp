@@ -185,7 +185,8 @@ TEST_P(TwoServersTest, AListenerHearsTheOtherServersWritesInTheirOrder) {
     };
     write(1);
     EXPECT_TRUE(WaitUntilBoth([&] { return !heard.empty() && heard.back() == kWrites; }));
-    EXPECT_TRUE(std::ranges::is_sorted(heard, std::less_equal<>())) << heard.size();
+    // Each value heard is above the one before: none comes twice or out of order.
+    EXPECT_TRUE(std::ranges::adjacent_find(heard, std::greater_equal<>()) == heard.end()) << heard.size();
     EXPECT_GT(heard.size(), 1);
 }
 
