@@ -62,7 +62,6 @@ void Backend::Handle(HttpRequest request, HttpReply reply) { web_.Handle(request
 void Backend::Tick() {
     guard_.CloseSilent();
     rooms_.Tick();
-    web_.Tick();
     for (StoreService* service : store_services_) service->Tick();
 }
 

@@ -49,6 +49,24 @@ TEST_F(WebServiceTest, KeepsASignedLogWhoseBase64ArrivesUnescaped) {
     EXPECT_EQ(GetJson(target(record))["Result"], false) << "the game must keep a log that was not stored";
 }
 
+// A log upload costs a file write: each address has its own allowance, which fills again over a minute.
+TEST_F(WebServiceTest, LimitsLogUploadsByAddress) {
+    config.requests_per_minute = 2;
+    const auto upload = [&](const std::string& address) {
+        return Ask({.method = "GET", .target = "/cron/logs?content=!!", .address = address}).status;
+    };
+    EXPECT_EQ(upload("127.0.0.2"), http_status::kBadRequest);
+    EXPECT_EQ(upload("127.0.0.2"), http_status::kBadRequest);
+    EXPECT_EQ(upload("127.0.0.2"), http_status::kTooManyRequests);
+    EXPECT_EQ(upload("127.0.0.3"), http_status::kBadRequest) << "another address has its own allowance";
+    clock.Advance(30 * kSecond);
+    EXPECT_EQ(upload("127.0.0.2"), http_status::kBadRequest) << "half a minute gives one back";
+    EXPECT_EQ(upload("127.0.0.2"), http_status::kTooManyRequests);
+    clock.Advance(120 * kSecond);
+    EXPECT_EQ(upload("127.0.0.2"), http_status::kBadRequest);
+    EXPECT_EQ(upload("127.0.0.2"), http_status::kBadRequest) << "a quiet address starts full";
+}
+
 TEST_F(WebServiceTest, ImportsComeInPagesAndNeedTheCode) {
     json::array users;
     for (int id = 1; id <= 101; ++id) users.push_back(json::object{{"id", id}, {"user_code", "00000"}});

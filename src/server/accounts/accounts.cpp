@@ -142,8 +142,7 @@ HttpRefusal Accounts::CountFailure(const std::string& address, const HttpRefusal
 }
 
 void Accounts::CountNewAccount(const Call& call) {
-    if (!by_address_.HasRoom(call->Address())) throw kTooManyRequests;
-    by_address_.Use(call->Address());
+    if (!by_address_.Allow(call->Address())) throw kTooManyRequests;
 }
 
 void Accounts::Verify(std::string token, Reply reply) {

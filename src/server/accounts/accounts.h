@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "server/accounts/account_tables.h"
-#include "server/accounts/attempt_limits.h"
 #include "server/accounts/id_token.h"
+#include "server/attempt_limits.h"
 #include "server/config.h"
 #include "server/executor.h"
 #include "server/http.h"

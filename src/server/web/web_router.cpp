@@ -9,8 +9,6 @@
 namespace koz::server {
 namespace {
 
-constexpr Millis kMinute = 60 * kSecond;
-
 void AnswerOn(Executor& executor, HttpReply reply, std::function<HttpResponse()> page) {
     executor.Post([reply = std::move(reply), page = std::move(page)] {
         HttpResponse response = kUnavailable.Response();
@@ -28,11 +26,11 @@ void AnswerOn(Executor& executor, HttpReply reply, std::function<HttpResponse()>
 WebRouter::WebRouter(const Config& config, const Clock& clock, Executors executors, Accounts& accounts,
                      const TestIssuer* test_issuer)
     : config_(config),
-      clock_(clock),
       executors_(executors),
       accounts_(accounts),
       test_issuer_(test_issuer),
-      web_service_(config, clock) {}
+      web_service_(config, clock),
+      by_address_(clock, config.requests_per_minute) {}
 
 void WebRouter::Handle(const HttpRequest& request, HttpReply reply) {
     const auto address = WebAddress::Parse(request.target);
@@ -77,20 +75,6 @@ void WebRouter::HandleTestIssuer(const HttpRequest& request, const WebAddress& a
     reply(kNotFound.Response());
 }
 
-bool WebRouter::Allow(const HttpRequest& request) {
-    const double allowance = config_.requests_per_minute;
-    const Visitor newcomer{RateLimit(allowance * kSecond / kMinute, allowance), 0};
-    Visitor& visitor = visitors_.try_emplace(request.address, newcomer).first->second;
-    visitor.seen_at = clock_.Now();
-    return visitor.limit.Allow(visitor.seen_at);
-}
-
-// After a quiet minute an allowance is full again, so nothing is lost.
-void WebRouter::Tick() {
-    const Millis now = clock_.Now();
-    if (now - swept_at_ < kMinute) return;
-    swept_at_ = now;
-    std::erase_if(visitors_, [now](const auto& entry) { return now - entry.second.seen_at >= kMinute; });
-}
+bool WebRouter::Allow(const HttpRequest& request) { return by_address_.Allow(request.address); }
 
 }  // namespace koz::server

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
+#include "server/attempt_limits.h"
 #include "server/config.h"
 #include "server/executor.h"
 #include "server/http.h"
-#include "server/rate_limit.h"
 #include "server/web/web_service.h"
 
 namespace koz::server {
@@ -23,27 +22,18 @@ public:
               const TestIssuer* test_issuer);
 
     void Handle(const HttpRequest& request, HttpReply reply);
-    // Forgets the addresses that have been quiet.
-    void Tick();
 
 private:
-    struct Visitor {
-        RateLimit limit;
-        Millis seen_at;
-    };
-
     void HandleTestIssuer(const HttpRequest& request, const WebAddress& address, HttpReply reply);
     // Counts one costly request against its sender's allowance.
     bool Allow(const HttpRequest& request);
 
     const Config& config_;
-    const Clock& clock_;
     Executors executors_;
     Accounts& accounts_;
     const TestIssuer* test_issuer_;
     const WebService web_service_;
-    std::unordered_map<std::string, Visitor> visitors_;
-    Millis swept_at_ = 0;
+    AttemptLimits by_address_;
 };
 
 }  // namespace koz::server

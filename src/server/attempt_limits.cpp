@@ -1,4 +1,4 @@
-#include "server/accounts/attempt_limits.h"
+#include "server/attempt_limits.h"
 
 namespace koz::server {
 namespace {
@@ -17,6 +17,16 @@ bool AttemptLimits::HasRoom(const std::string& key) {
 void AttemptLimits::Use(const std::string& key) {
     const std::lock_guard lock(mutex_);
     const Millis now = clock_.Now();
+    AllowanceOf(key, now).limit.Use(now);
+}
+
+bool AttemptLimits::Allow(const std::string& key) {
+    const std::lock_guard lock(mutex_);
+    const Millis now = clock_.Now();
+    return AllowanceOf(key, now).limit.Allow(now);
+}
+
+AttemptLimits::Allowance& AttemptLimits::AllowanceOf(const std::string& key, Millis now) {
     if (now - swept_at_ >= kMinute) {
         swept_at_ = now;
         std::erase_if(allowances_,
@@ -25,7 +35,7 @@ void AttemptLimits::Use(const std::string& key) {
     const Allowance fresh{RateLimit(per_minute_ * kSecond / kMinute, per_minute_), now};
     Allowance& allowance = allowances_.try_emplace(key, fresh).first->second;
     allowance.used_at = now;
-    allowance.limit.Use(now);
+    return allowance;
 }
 
 }  // namespace koz::server

@@ -15,13 +15,19 @@ public:
     AttemptLimits(const Clock& clock, double per_minute) : clock_(clock), per_minute_(per_minute) {}
 
     bool HasRoom(const std::string& key);
+    // Counts an attempt that has happened anyway.
     void Use(const std::string& key);
+    // Counts an attempt only when it has room.
+    bool Allow(const std::string& key);
 
 private:
     struct Allowance {
         RateLimit limit;
         Millis used_at;
     };
+
+    // Sweeps out the quiet allowances, then finds or makes the key's, used now. Under `mutex_`.
+    Allowance& AllowanceOf(const std::string& key, Millis now);
 
     const Clock& clock_;
     const double per_minute_;
