@@ -73,8 +73,9 @@ CoinAudit::CoinAudit(Party& party, Referee& referee)
         party[player].Phone.GetEngine().SceneLoaded.Listen(
             this, [this, player](const QString&) { OnSceneLoaded(player); });
     }
-    referee.StepSeen = [this](int player, const XRpcProc& step) { OnStep(player, step); };
-    referee.ResultSeen = [this](int player, const TableSnapshot& last) { OnResult(player, last); };
+    referee.StepSeen.Listen(this, [this](int player, const XRpcProc& step) { OnStep(player, step); });
+    referee.ResultSeen.Listen(this,
+                              [this](int player, const TableSnapshot& last) { OnResult(player, last); });
 }
 
 // For any room, or for the one that the player has just been refused.

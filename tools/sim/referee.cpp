@@ -118,7 +118,7 @@ void Referee::OnApplied(int player, const XRpcProc& step) {
     watch.since = Tally.seconds;
     Trace(player, "applies " + TextOf(step));
 
-    if (StepSeen) StepSeen(player, step);
+    StepSeen.Emit(player, step);
     const TableSnapshot table = SnapshotOf(*person.Table());
     if (!table.seats.empty()) watch.last_table = table;
     const Seen seen{table, PlayersSeen(person.Session()->CurrentRoom())};
@@ -158,7 +158,7 @@ void Referee::CountEvents(int player) {
     }
     const bool in_match = session.Table->IsUserReady;
     if (std::exchange(watch.in_match, in_match) && !in_match) {
-        if (ResultSeen) ResultSeen(player, watch.last_table);
+        ResultSeen.Emit(player, watch.last_table);
         Tally.matches += results_.emplace(session.CustomRoomName, session.Table->CustomMyGameCount).second;
         last_result_ = Tally.seconds;
     }

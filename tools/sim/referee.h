@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/event.h"
 #include "online_table/table_snapshot.h"
 #include "session/steps.h"
 #include "sim/online_run.h"
@@ -21,10 +22,10 @@ public:
     void Trace(int player, const QString& what) const;
 
     OnlineTally Tally;
-    // What the coin audit is told: each step that a client applies, and each match that it sees to its
-    // result with the table as its last step left it.
-    std::function<void(int player, const XRpcProc& step)> StepSeen;
-    std::function<void(int player, const TableSnapshot& last)> ResultSeen;
+    // Each step that a client applies, and each match that it sees to its result with the table as its last
+    // step left it.
+    Event<int, XRpcProc> StepSeen;
+    Event<int, TableSnapshot> ResultSeen;
     // What a return to the lobby with this message lacks for an explanation; empty when it has one.
     std::function<QString(int player, const QString& message)> ExplainReturn;
 

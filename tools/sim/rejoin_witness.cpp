@@ -62,11 +62,7 @@ RejoinWitness::RejoinWitness(Party& party, Referee& referee)
     referee.ExplainReturn = [this](int player, const QString& message) {
         return Unexplained(player, message);
     };
-    const auto record = referee.StepSeen;
-    referee.StepSeen = [this, record](int player, const XRpcProc& step) {
-        if (record) record(player, step);
-        Record(player, step);
-    };
+    referee.StepSeen.Listen(this, [this](int player, const XRpcProc& step) { Record(player, step); });
 }
 
 void RejoinWitness::OnSceneLoaded(int player) {
