@@ -123,10 +123,7 @@ void CoinAudit::SettleRandomFee(int player, bool table_gone) {
     book.random_fee_due.reset();
 }
 
-qint64 CoinAudit::Prize(int player) {
-    const QJsonValue prize = party_[player].Session()->CurrentRoom().properties.value(room_key::Award);
-    return prize.isDouble() ? static_cast<qint64>(prize.toDouble()) : kRandomPrize;
-}
+qint64 CoinAudit::Prize(int player) { return PrizeOf(party_[player].Session()->CurrentRoom()); }
 
 void CoinAudit::OnStep(int player, const XRpcProc& step) {
     Book& book = books_[player];

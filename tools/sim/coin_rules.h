@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "session/room_kinds.h"
+#include "session/room_schema.h"
 
 // What a match costs and pays, written out from the rules of the game as the simulator's own tables, so that
 // the game is held against them rather than against itself.
@@ -39,6 +40,12 @@ inline qint64 Award(RoomKind kind, int place, qint64 prize) {
     const int paid_as = place >= 1 && place <= 4 ? kPaidAs[static_cast<int>(column)][place - 1] : 0;
     const qint64 award = paid_as == 0 ? 0 : prize / kShareDivisor[paid_as];
     return award == 0 && kind.variant == Variant::Partners ? kLeastPartnerAward : award;
+}
+
+// What a room plays for: its own prize, or that of a room without one.
+inline qint64 PrizeOf(const Room& room) {
+    const QJsonValue prize = room.properties.value(room_key::Award);
+    return prize.isDouble() ? static_cast<qint64>(prize.toDouble()) : kRandomPrize;
 }
 
 // 31.25 % of the prize.

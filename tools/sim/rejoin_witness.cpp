@@ -118,11 +118,9 @@ void RejoinWitness::Update() {
         const GameControllerOnline* table = someone.Table();
         // The room's settings, until the player leaves it.
         if (table && someone.Session()->Rooms.InRoom() && !someone.Session()->Exit.HasLeftRoom) {
-            const QJsonValue prize = someone.Session()->CurrentRoom().properties.value(room_key::Award);
-            const qint64 award =
-                prize.isDouble() ? static_cast<qint64>(prize.toDouble()) : coin_rules::kRandomPrize;
+            const qint64 prize = coin_rules::PrizeOf(someone.Session()->CurrentRoom());
             people_[player].entry =
-                someone.Session()->Kind->custom ? coin_rules::CustomFee(award) : coin_rules::kRandomFee;
+                someone.Session()->Kind->custom ? coin_rules::CustomFee(prize) : coin_rules::kRandomFee;
             if (table->MyRoundTimer && people_[player].cut) CheckBack(player);
         }
     }
