@@ -11,7 +11,6 @@ constexpr int kIdleDays = 30;
 constexpr qint64 kMillisecondsPerSecond = 1000;
 constexpr qint64 kMillisecondsPerDay = 86'400'000;
 
-constexpr auto kServerTime = "servertime/TimeStampValue";
 constexpr auto kAnonymised = "deleteok";
 constexpr std::array kIdentifyingFields = {user_key::kName, user_key::kShortName, user_key::kFacebookId,
                                            user_key::kEmail, user_key::kPicture};
@@ -51,7 +50,7 @@ private:
 
 // If only the write fails, an earlier time is read, and that can only make a request wait longer.
 Routine DeletionPass::UpdateTimeAndRun() {
-    const DatabaseReference node = job_.Db.Reference(kServerTime);
+    const DatabaseReference node = job_.Db.Reference(db::kServerTime);
     co_await node.SetValue(Database::ServerTimestamp());
     const Result<Snapshot> time = co_await node.GetValue();
     if (job_.Failed(time, "Hata=>")) co_return;

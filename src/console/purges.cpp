@@ -18,8 +18,6 @@ constexpr int kKeyFiles = 333;
 constexpr int kInvitationBatch = 2;
 
 constexpr auto kGiftLine = "SilDaily";
-constexpr auto kGiftDayFormat = "d-M-yyyy";
-constexpr auto kServerTime = "servertime/TimeStampValue";
 
 QStringList PathsOfChildren(const QString& path, const Snapshot& node) {
     QStringList paths;
@@ -130,7 +128,7 @@ Routine GiftPurge::Run() {
 
 // The server writes its own time, so the day is the one that its gift rule goes by.
 Routine GiftPurge::ReadToday() {
-    const DatabaseReference clock = job_.Db.Reference(kServerTime);
+    const DatabaseReference clock = job_.Db.Reference(db::kServerTime);
     const Result<> stamped = co_await clock.SetValue(Database::ServerTimestamp());
     if (job_.Failed(stamped, "hata4")) co_return;
     const Result<Snapshot> time = co_await clock.GetValue();
@@ -155,7 +153,7 @@ std::optional<Snapshot> GiftPurge::LastDay(const Snapshot& days) const {
 }
 
 bool GiftPurge::IsCurrent(const QString& day) const {
-    const QDate date = QDate::fromString(day, kGiftDayFormat);
+    const QDate date = FromGiftDate(day);
     return date.isValid() && date >= today_;
 }
 

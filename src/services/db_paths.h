@@ -27,6 +27,7 @@ constexpr auto kVersions = "version";           // By device type.
 constexpr auto kVariables = "config/variable";
 constexpr auto kAdvertConfig = "config/xm";
 constexpr auto kGuestCount = "config/guestcount";
+constexpr auto kServerTime = "servertime/TimeStampValue";  // Where a job learns the server's clock.
 
 // Keys joined by "/".
 template <class... Keys>

@@ -24,6 +24,12 @@ QString Md5Sum(const QString& text) {
 
 QDateTime FromUnixTime(qint64 milliseconds) { return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC); }
 
-QString GiftDate(QDate day) { return day.toString("d-M-yyyy"); }
+namespace {
+constexpr auto kGiftDateFormat = "d-M-yyyy";
+}  // namespace
+
+QString GiftDate(QDate day) { return day.toString(kGiftDateFormat); }
+
+QDate FromGiftDate(const QString& key) { return QDate::fromString(key, kGiftDateFormat); }
 
 }  // namespace koz

@@ -17,5 +17,7 @@ QString Md5Sum(const QString& text);
 QDateTime FromUnixTime(qint64 milliseconds);
 // The key of a day's login gifts: "5-3-2025".
 QString GiftDate(QDate day);
+// The day of such a key; invalid for any other text.
+QDate FromGiftDate(const QString& key);
 
 }  // namespace koz
