@@ -96,6 +96,11 @@ TEST_P(SignOutTest, EndsTheListenersOfThatSessionOnEveryServerAndLane) {
     for (Server* server : {&here, &there}) {
         for (int lane = 0; lane < 3; ++lane) ended.push_back(Connect(*server, session.at("token"), listen));
         kept.push_back(Connect(*server, other_session, listen));
+        // A connection that has moved on to the other session since is no longer of this one.
+        Client& moved = kept.emplace_back(Connect(*server, session.at("token"), listen));
+        moved.channel->OnFrame(
+            serialize(json::object{{"token", other_session}, {"requests", json::array{listen}}}));
+        server->executor.Drain();
     }
     Settle([&] { return AllHeard(ended) && AllHeard(kept); });
     for (Client& client : ended)
