@@ -236,12 +236,16 @@ void StoreService::Introduce(const std::shared_ptr<Connection>& connection, std:
     by_client_[connection->client] = connection;
 }
 
+void StoreService::LeaveSession(Connection& connection) {
+    const auto found = by_session_.find(connection.session);
+    if (found == by_session_.end()) return;
+    found->second.erase(&connection);
+    if (found->second.empty()) by_session_.erase(found);
+}
+
 void StoreService::Identify(Connection& connection, const std::string& token, std::string user_id) {
     if (connection.token != token) {
-        if (const auto found = by_session_.find(connection.session); found != by_session_.end()) {
-            found->second.erase(&connection);
-            if (found->second.empty()) by_session_.erase(found);
-        }
+        LeaveSession(connection);
         connection.token = token;
         connection.session = user_id.empty() ? "" : Sha256(token);
         if (!user_id.empty()) by_session_[connection.session].insert(&connection);
@@ -353,10 +357,7 @@ void StoreService::EndSession(const std::string& digest) {
 
 void StoreService::End(Connection& connection) {
     if (std::exchange(connection.ended, true)) return;
-    if (const auto found = by_session_.find(connection.session); found != by_session_.end()) {
-        found->second.erase(&connection);
-        if (found->second.empty()) by_session_.erase(found);
-    }
+    LeaveSession(connection);
     OweFarewells(connection);
     for (const auto& [id, entry] : std::exchange(connection.listeners, {})) listeners_.Remove(entry);
     connection.peer->Close();

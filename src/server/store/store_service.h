@@ -53,6 +53,8 @@ private:
     bool NeedsToWrite(const std::vector<Job>& jobs) const;
     void Run(const Job& job);
     void Introduce(const std::shared_ptr<Connection>& connection, std::string_view client);
+    // Takes the connection out of `by_session_`, where it may be.
+    void LeaveSession(Connection& connection);
     void Identify(Connection& connection, const std::string& token, std::string user_id);
     boost::json::object Answer(Connection& connection, const boost::json::object& request);
     void RequireWritingRoom(Connection& connection, const boost::json::object& request);
