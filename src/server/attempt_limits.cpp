@@ -14,10 +14,13 @@ bool AttemptLimits::HasRoom(const std::string& key) {
     return found == allowances_.end() || found->second.limit.HasRoom(now);
 }
 
-void AttemptLimits::Use(const std::string& key) {
+bool AttemptLimits::Use(const std::string& key) {
     const std::lock_guard lock(mutex_);
     const Millis now = clock_.Now();
-    AllowanceOf(key, now).limit.Use(now);
+    RateLimit& limit = AllowanceOf(key, now).limit;
+    const bool had_room = limit.HasRoom(now);
+    limit.Use(now);
+    return had_room;
 }
 
 bool AttemptLimits::Allow(const std::string& key) {

@@ -15,8 +15,8 @@ public:
     AttemptLimits(const Clock& clock, double per_minute) : clock_(clock), per_minute_(per_minute) {}
 
     bool HasRoom(const std::string& key);
-    // Counts an attempt that has happened anyway.
-    void Use(const std::string& key);
+    // Counts an attempt that has happened anyway. Returns whether it had room.
+    bool Use(const std::string& key);
     // Counts an attempt only when it has room.
     bool Allow(const std::string& key);
 

@@ -136,9 +136,7 @@ HttpRefusal Accounts::CountFailure(const std::string& address, const HttpRefusal
         refusal.code == kNotSignedIn.code) {
         return refusal;
     }
-    const bool had_room = by_address_.HasRoom(address);
-    by_address_.Use(address);
-    return had_room ? refusal : kTooManyRequests;
+    return by_address_.Use(address) ? refusal : kTooManyRequests;
 }
 
 void Accounts::CountNewAccount(const Call& call) {
