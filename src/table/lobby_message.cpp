@@ -31,4 +31,11 @@ std::optional<QString> TextOf(int code) {
     return std::nullopt;
 }
 
+std::optional<int> CodeOf(const QString& text) {
+    for (const auto& [code, known] : kTexts) {
+        if (text == QString(known)) return code;
+    }
+    return std::nullopt;
+}
+
 }  // namespace koz::lobby_message

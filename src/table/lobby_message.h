@@ -24,5 +24,7 @@ inline constexpr int RemovedByOwner = 40;
 inline constexpr int TooFewCoins = 41;
 
 std::optional<QString> TextOf(int code);
+// The code whose text this is.
+std::optional<int> CodeOf(const QString& text);
 
 }  // namespace koz::lobby_message

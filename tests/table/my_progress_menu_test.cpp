@@ -3,6 +3,7 @@
 #include "core/my_static.h"
 #include "driver/driver.h"
 #include "support/expect.h"
+#include "table/lobby_message.h"
 
 namespace koz {
 namespace {
@@ -61,6 +62,17 @@ TEST_F(StatusModal, ShowsTheReasonForAReturnOnce) {
     Open();
     EXPECT_FALSE(modal->IsActive());
     EXPECT_EQ(statics.ImportantMessage, 12);
+}
+
+// The simulator reads each reason for a return back from the text that the player saw.
+TEST(LobbyMessage, EachReasonIsFoundAgainByItsExactText) {
+    for (int code = 0; code <= lobby_message::TooFewCoins; ++code) {
+        const std::optional<QString> text = lobby_message::TextOf(code);
+        if (!text) continue;
+        EXPECT_EQ(lobby_message::CodeOf(*text), code) << text->toStdString();
+        EXPECT_EQ(lobby_message::CodeOf(text->trimmed() + "!"), std::nullopt) << text->toStdString();
+    }
+    EXPECT_EQ(lobby_message::CodeOf(""), std::nullopt);
 }
 
 TEST_F(StatusModal, TheBarGrowsFromWhereItStandsAndThenDoesWhatWasAsked) {

@@ -19,23 +19,10 @@ constexpr double kCutReaches = 30;
 constexpr int kMostDeals = 1;
 constexpr int kMostCards = 8;
 
-constexpr std::array kCodes{
-    message::ConnectionLost,    message::OutOfCoins,  message::NoFreeSeat,        message::MissedTwoTurns,
-    message::MissedFivePlays,   message::SignInAgain, message::RejoinFailed,      message::RoomClosed,
-    message::TurnPassedTwice,   message::HandMovedOn, message::ConnectionDropped, message::LostWhileLeaving,
-    message::LostWhileEntering, message::TableBroken, message::RemovedByOwner,    message::TooFewCoins};
-
 QString CardsText(const Cards& cards) {
     QStringList texts;
     for (const MyCard& card : cards) texts << QString::number(card.IMG);
     return texts.join(' ');
-}
-
-std::optional<int> CodeOf(const QString& text) {
-    for (const int code : kCodes) {
-        if (message::TextOf(code) == text) return code;
-    }
-    return std::nullopt;
 }
 
 bool IsAboutConnection(int code) {
@@ -164,7 +151,7 @@ void RejoinWitness::CheckBack(int player) {
 // Empty when the message is one that what went wrong for the player explains.
 QString RejoinWitness::Unexplained(int player, const QString& text) {
     Person& person = people_[player];
-    const std::optional<int> code = CodeOf(text);
+    const std::optional<int> code = message::CodeOf(text);
     const std::optional<Cut> cut = std::exchange(person.cut, std::nullopt);
     if (!code) return "is back in the lobby with a message of its own: " + text;
     if (cut) return ShortCutUnexplained(player, *cut, *code);
