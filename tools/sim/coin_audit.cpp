@@ -29,6 +29,8 @@ const QString kLeaveQuestion = "Ceza puanı uygulanacaktır";
 const QString kHighBidNotice = "2 El yüksek batma cezası";
 const QString kTooFewCoins = "yeterli puanınız yok";
 
+qint64 StakeOf(int player) { return kStakes[player % kStakes.size()]; }
+
 bool AreGifts(qint64 coins, int count) {
     if (count <= 0) return coins == 0;
     return std::ranges::any_of(kGifts, [=](qint64 gift) { return AreGifts(coins - gift, count - 1); });
@@ -69,7 +71,7 @@ CoinAudit::CoinAudit(Party& party, Referee& referee)
     for (int player = 0; player < std::ssize(party.Players()); ++player) {
         const qint64 coins = party.StoredCoins(party[player]);
         if (!AreGifts(coins - kNewAccount, 1)) Fail(player, QString("starts with %1 coins").arg(coins));
-        party.SetCoins(party[player], kStakes[player % kStakes.size()]);
+        party.SetCoins(party[player], StakeOf(player));
         party[player].Phone.GetEngine().SceneLoaded.Listen(
             this, [this, player](const QString&) { OnSceneLoaded(player); });
     }
@@ -155,7 +157,7 @@ void CoinAudit::Update() {
         if (!person.Table() && !person.Session()->Rooms.IsConnected()) books_[player].phone_only_leaves = 0;
         ReadMessages(player);
         if (!person.Table() && person.Session()->Rooms.IsConnected() && IsTooPoor(player))
-            Lend(player, kStakes[player % kStakes.size()] - std::min<qint64>(person.Phone.Statics().Coin, 0));
+            Lend(player, StakeOf(player) - std::min<qint64>(person.Phone.Statics().Coin, 0));
         if (Now() >= books_[player].next_look) CompareBalances(player);
     }
 }
@@ -267,7 +269,7 @@ void CoinAudit::CheckEntries(int player) {
 void CoinAudit::CheckBalance(int player, qint64 logged) {
     const int gifts = GiftDays(player) - 1;
     referee_.Tally.entries["DailyGift"] += gifts + 1;
-    const qint64 expected = kStakes[player % kStakes.size()] + books_[player].lent + logged;
+    const qint64 expected = StakeOf(player) + books_[player].lent + logged;
     const qint64 stored = party_.StoredCoins(party_[player]);
     if (!AreGifts(stored - expected, gifts)) {
         Fail(player, QString("has %1 coins where the score log makes it %2").arg(stored).arg(expected));
