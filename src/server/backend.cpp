@@ -30,7 +30,10 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
               return account_tables_.IsLinked(user_id, provider::kFacebook, facebook_id);
           },
           StoreLimitsOf(config_)),
-      store_service_(sql_, store_, accounts_, config_, clock, executors.database),
+      store_service_(
+          sql_, store_,
+          [this](std::string_view token, Millis now) { return account_tables_.CheckSession(token, now); },
+          config_, clock, executors.database),
       store_services_{&store_service_} {
     for (Executor* lane : sql_.IsPostgres() ? executors.store_lanes : std::vector<Executor*>()) {
         const auto& added = more_lanes_.emplace_back(std::make_unique<StoreLane>(config_, clock, *lane));

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/clock.h"
+
 namespace koz::server {
 
 // What a server announces to the others on its database when a session ends, before the digest of its token.
@@ -12,6 +14,7 @@ constexpr std::string_view kSessionEndedNotice = "session ended ";
 struct SessionCheck {
     std::string user_id{};  // Empty for a token that is unknown, expired or signed out.
     bool failed = false;    // The database could not be asked. The session may well be good.
+    Millis expires_at = 0;  // Of a session that is somebody's.
 };
 
 // Tells whose session a token is, without blocking the caller.

@@ -20,8 +20,7 @@ private:
 };
 
 StoreLane::StoreLane(const Config& config, const Clock& clock, Executor& thread)
-    : clock_(clock),
-      thread_(thread),
+    : thread_(thread),
       sql_(DatabaseLocation(config)),
       tables_(sql_),
       store_(
@@ -30,13 +29,10 @@ StoreLane::StoreLane(const Config& config, const Clock& clock, Executor& thread)
               return tables_.IsLinked(user_id, provider::kFacebook, facebook_id);
           },
           StoreLimitsOf(config)),
-      service_(sql_, store_, *this, config, clock, thread) {}
-
-void StoreLane::Verify(std::string token, Reply reply) {
-    thread_.Post([this, token = std::move(token), reply = std::move(reply)] {
-        reply(tables_.CheckSession(token, clock_.Now()));
-    });
-}
+      service_(
+          sql_, store_,
+          [this](std::string_view token, Millis now) { return tables_.CheckSession(token, now); }, config,
+          clock, thread) {}
 
 void StoreLane::EndSession(std::string digest) {
     thread_.Post([this, digest = std::move(digest)] { service_.EndSession(digest); });

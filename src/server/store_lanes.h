@@ -9,18 +9,16 @@ namespace koz::server {
 // More of the store, for PostgreSQL, which carries out many transactions at once: a lane has a thread, a
 // connection and the games that it serves. The lanes of a server hear each other's writes as other servers
 // do.
-class StoreLane final : public SessionVerifier {
+class StoreLane {
 public:
     StoreLane(const Config& config, const Clock& clock, Executor& thread);
 
     Store& GetStore() { return store_; }
     StoreService& Service() { return service_; }
-    void Verify(std::string token, Reply reply) override;
     // From any thread.
     void EndSession(std::string digest);
 
 private:
-    const Clock& clock_;
     Executor& thread_;
     Sql sql_;  // After construction, for the lane's thread only.
     AccountTables tables_;

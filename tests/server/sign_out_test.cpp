@@ -36,7 +36,7 @@ protected:
         config.hash_kb = 8;
         config.hash_passes = 1;
         for (Server& server : servers_)
-            server.backend.emplace(config, clock_, server.executor.ForEverything(3));
+            server.backend.emplace(config, clock_, server.executor.ForEverything(kLanes));
     }
 
     json::object Post(Server& server, const std::string& target, const json::object& body) {
@@ -49,8 +49,8 @@ protected:
     }
 
     // Lets every server hear the others until `done`, for five seconds at most.
-    void Settle(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    void Settle(const std::function<bool()>& done, std::chrono::milliseconds most = std::chrono::seconds(5)) {
+        const auto until = std::chrono::steady_clock::now() + most;
         while (!done() && std::chrono::steady_clock::now() < until) {
             clock_.Advance(1);  // Well within the connections' silence.
             for (Server& server : servers_) {
@@ -59,6 +59,10 @@ protected:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+    }
+    // Longer than the servers take to look for connections that have left.
+    void Settle() {
+        Settle([] { return false; }, std::chrono::milliseconds(1500));
     }
     static bool AllHeard(const std::vector<Client>& clients) {
         return std::ranges::all_of(clients,
@@ -74,10 +78,40 @@ protected:
         return client;
     }
 
+    // Writes the account's coins through a connection of its own on each lane of each server, and gives
+    // each answer.
+    std::vector<std::string> WriteEverywhere(const json::value& token, const std::string& coin, int value) {
+        std::vector<std::string> answers;
+        for (Server& server : servers_) {
+            for (int lane = 0; lane < kLanes; ++lane) {
+                Client client =
+                    Connect(server, token, {{"op", "write"}, {"id", 1}, {"set", {{coin, value}}}});
+                answers.push_back(client.peer->frames.empty() ? "" : client.peer->frames.back());
+            }
+        }
+        return answers;
+    }
+
+    // Lets more than the ended sessions' memory pass, so that only the lookups can refuse them.
+    void Forget() {
+        for (int i = 0; i < 7; ++i) {
+            clock_.Advance(10 * kSecond);
+            for (Server& server : servers_) {
+                server.backend->Tick();
+                server.executor.Drain();
+            }
+        }
+    }
+
+    static constexpr int kLanes = 3;
     const TemporaryFolder scratch_;
     ManualClock clock_;
     Server servers_[2];
+    const json::object account_{{"email", "ada@koz.example"}, {"password", "long enough"}};
 };
+
+const auto kWritten = R"({"value":null,"id":1})";
+const auto kRefused = testing::HasSubstr("permission-denied");
 
 TEST_P(SignOutTest, EndsTheListenersOfThatSessionOnEveryServerAndLane) {
     Server& here = servers_[0];
@@ -94,7 +128,8 @@ TEST_P(SignOutTest, EndsTheListenersOfThatSessionOnEveryServerAndLane) {
 
     std::vector<Client> ended, kept;
     for (Server* server : {&here, &there}) {
-        for (int lane = 0; lane < 3; ++lane) ended.push_back(Connect(*server, session.at("token"), listen));
+        for (int lane = 0; lane < kLanes; ++lane)
+            ended.push_back(Connect(*server, session.at("token"), listen));
         kept.push_back(Connect(*server, other_session, listen));
         // A connection that has moved on to the other session since is no longer of this one.
         Client& moved = kept.emplace_back(Connect(*server, session.at("token"), listen));
@@ -122,6 +157,44 @@ TEST_P(SignOutTest, EndsTheListenersOfThatSessionOnEveryServerAndLane) {
     Settle([&] { return AllHeard(kept); });
     for (Client& client : ended) EXPECT_THAT(client.peer->frames, IsEmpty());
     for (Client& client : kept) EXPECT_THAT(client.peer->frames, ElementsAre(testing::HasSubstr("9")));
+}
+
+// Each lane keeps the sessions that it has found, so these are the ways for one to stop there.
+TEST_P(SignOutTest, AnOldTokenIsRefusedOnEveryServerAndLaneOnceItsSessionHasEnded) {
+    const json::object session = Post(servers_[0], "/accounts/create", account_);
+    const std::string coin = "userlist/" + std::string(session.at("user_id").as_string()) + "/coin";
+    EXPECT_THAT(WriteEverywhere(session.at("token"), coin, 1), testing::Each(kWritten));
+
+    Post(servers_[0], "/accounts/sign-out", {{"token", session.at("token")}});
+    Settle();
+    Forget();
+    EXPECT_THAT(WriteEverywhere(session.at("token"), coin, 2), testing::Each(kRefused));
+}
+
+TEST_P(SignOutTest, AnOldTokenIsRefusedOnceItHasExpired) {
+    const json::object session = Post(servers_[0], "/accounts/create", account_);
+    const std::string coin = "userlist/" + std::string(session.at("user_id").as_string()) + "/coin";
+    EXPECT_THAT(WriteEverywhere(session.at("token"), coin, 1), testing::Each(kWritten));
+
+    constexpr Millis kDay = 24 * 60 * 60 * kSecond;
+    clock_.Advance(Config().session_days * kDay);
+    EXPECT_THAT(WriteEverywhere(session.at("token"), coin, 2), testing::Each(kRefused));
+}
+
+// Should a session end where no server hears of it, the servers notice that they may have missed something
+// when one of the database's connections leaves without a word.
+TEST_P(SignOutTest, AnOldTokenIsRefusedOnceTheServersMayHaveMissedItsEnd) {
+    const json::object session = Post(servers_[0], "/accounts/create", account_);
+    const std::string coin = "userlist/" + std::string(session.at("user_id").as_string()) + "/coin";
+    std::optional<Sql> unheard(Location());
+    unheard->Sender();
+    Settle();  // Every server has seen it at a roll call.
+    EXPECT_THAT(WriteEverywhere(session.at("token"), coin, 1), testing::Each(kWritten));
+
+    unheard->Execute("DELETE FROM sessions");
+    unheard.reset();
+    Settle();
+    EXPECT_THAT(WriteEverywhere(session.at("token"), coin, 2), testing::Each(kRefused));
 }
 
 KOZ_ON_EACH_ENGINE(SignOutTest);

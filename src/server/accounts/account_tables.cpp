@@ -68,14 +68,17 @@ std::optional<std::string> AccountTables::UserOfSession(std::string_view token, 
 }
 
 SessionCheck AccountTables::CheckSession(std::string_view token, Millis now) const {
-    SessionCheck check;
+    if (token.empty()) return {};
     try {
-        if (!token.empty()) check.user_id = UserOfSession(token, now).value_or("");
+        const auto rows = sql_.Query<2>(
+            "SELECT user_id, expires_at FROM sessions WHERE token_digest = ? AND expires_at > ?",
+            {Sha256(token), now});
+        if (rows.empty()) return {};
+        return {.user_id = rows.front()[0], .expires_at = std::stoll(rows.front()[1])};
     } catch (const SqlError& error) {
         LogFailure("a session check", error);
-        check.failed = true;
+        return {.failed = true};
     }
-    return check;
 }
 
 std::string AccountTables::CloseSession(std::string_view token) {

@@ -140,7 +140,10 @@ std::set<std::string> Store::TakeChangedPaths() {
         heard = sql_.Announcements();
         if (hearing_) hearing_->Pass(heard);
     }
-    if (!heard) changed_paths_.insert(StoredPath({}));
+    if (!heard) {
+        changed_paths_.insert(StoredPath({}));
+        sessions_unheard_ = true;
+    }
     const std::int64_t own = heard && !heard->empty() ? sql_.Sender() : 0;
     for (const auto& [sender, message] : heard.value_or(std::vector<Announcement>())) {
         if (sender == own) continue;

@@ -37,6 +37,8 @@ public:
     void HearThrough(Hearing& hearing, std::size_t lane);
     // The digests of the tokens whose sessions other servers have ended, as found by `TakeChangedPaths`.
     std::vector<std::string> TakeEndedSessions() { return std::exchange(ended_sessions_, {}); }
+    // Whether `TakeChangedPaths` may have missed the end of a session since the last call.
+    bool TakeSessionsUnheard() { return std::exchange(sessions_unheard_, false); }
     void DropExpiredReceipts();
 
     // For the operator, whom no rule binds.
@@ -64,6 +66,7 @@ private:
     std::set<std::string> uncommitted_paths_;
     std::set<std::string> changed_paths_;
     std::vector<std::string> ended_sessions_;
+    bool sessions_unheard_ = false;
     Hearing* hearing_ = nullptr;
     std::size_t lane_ = 0;
 };

@@ -116,11 +116,11 @@ private:
     bool refused_ = false;
 };
 
-StoreService::StoreService(Sql& sql, Store& store, SessionVerifier& sessions, const Config& config,
+StoreService::StoreService(Sql& sql, Store& store, SessionLookup look_up, const Config& config,
                            const Clock& clock, Executor& database)
     : sql_(sql),
       store_(store),
-      sessions_(sessions),
+      look_up_(std::move(look_up)),
       administrator_(config.administrator),
       written_bytes_per_minute_(config.written_kb_per_minute * 1024.0),
       clock_(clock),
@@ -134,15 +134,23 @@ void StoreService::Tick() {
     if (!maintenance_posted_.exchange(true)) database_.Post([this] { Maintain(); });
 }
 
-// Every job passes the verifier: that keeps their order, and a session that has ended stops working at once.
 void StoreService::Submit(Job job) {
     job.token = job.frame ? TextField(*job.frame, "token").value_or("") : "";
-    std::string token = job.token;
-    sessions_.Verify(std::move(token), [this, job = std::move(job)](SessionCheck session) mutable {
-        job.session = std::move(session);
+    database_.Post([this, job = std::move(job)]() mutable {
+        job.session = CheckSession(job.token);
         jobs_.push_back(std::move(job));
         ScheduleBatch();
     });
+}
+
+// A session that ends here is forgotten at once; one that another server ends, as soon as its announcement
+// is heard.
+SessionCheck StoreService::CheckSession(const std::string& token) {
+    const Millis now = clock_.Now();
+    if (auto known = sessions_.Find(token, now)) return std::move(*known);
+    SessionCheck check = look_up_(token, now);
+    sessions_.Keep(token, check);
+    return check;
 }
 
 void StoreService::ScheduleBatch() {
@@ -342,6 +350,7 @@ void StoreService::WriteOwedFarewells() {
 }
 
 void StoreService::EndSession(const std::string& digest) {
+    sessions_.Forget(digest);
     ended_sessions_.try_emplace(digest, clock_.Now());
     auto signed_in = by_session_.extract(digest);
     if (signed_in.empty()) return;
@@ -368,6 +377,7 @@ void StoreService::NotifyListeners() {
     try {
         changed_paths_.merge(store_.TakeChangedPaths());
         for (const std::string& digest : store_.TakeEndedSessions()) EndSession(digest);
+        if (store_.TakeSessionsUnheard()) sessions_.Clear();
         // Most writes concern nobody here, and need no transaction.
         const auto concerned = listeners_.Concerned(changed_paths_);
         if (!concerned.empty()) sql_.Read([&] { StoreListeners::Refresh(store_, concerned); });

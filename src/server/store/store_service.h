@@ -6,6 +6,7 @@
 #include "server/config.h"
 #include "server/executor.h"
 #include "server/session_verifier.h"
+#include "server/store/session_cache.h"
 #include "server/store/store_listeners.h"
 
 namespace koz::server {
@@ -14,8 +15,11 @@ namespace koz::server {
 // committed together; answers leave only after the commit.
 class StoreService {
 public:
+    // Whose session a token is, asked of SQL on the database executor.
+    using SessionLookup = std::function<SessionCheck(std::string_view token, Millis now)>;
+
     // Takes the administrator and the rate of writing from `config`.
-    StoreService(Sql& sql, Store& store, SessionVerifier& sessions, const Config& config, const Clock& clock,
+    StoreService(Sql& sql, Store& store, SessionLookup look_up, const Config& config, const Clock& clock,
                  Executor& database);
 
     // On the network executor.
@@ -47,6 +51,7 @@ private:
     void Submit(Job job);
 
     // The rest runs on the database executor.
+    SessionCheck CheckSession(const std::string& token);
     void ScheduleBatch();
     void RunBatch();
     void PutBack(std::span<Job> jobs);
@@ -70,7 +75,7 @@ private:
 
     Sql& sql_;
     Store& store_;
-    SessionVerifier& sessions_;
+    const SessionLookup look_up_;
     const std::string administrator_;
     const double written_bytes_per_minute_;
     const Clock& clock_;
@@ -85,6 +90,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<Connection>> by_client_;
     std::unordered_map<std::string, std::set<Connection*>> by_session_;  // Those signed in, by digest.
     std::unordered_map<std::string, Millis> ended_sessions_;  // Lately, for the requests checked before.
+    SessionCache sessions_;
     StoreListeners listeners_;
     std::set<std::string> changed_paths_;
     Millis next_sweep_ = 0;
