@@ -54,7 +54,7 @@ void Dealing::SeatPlayers() {
     for (int seat = 0; seat < table_.SeatCount(); ++seat) {
         const MyServer& server = *table_.CMyServer;
         const RoomPlayer* player =
-            seat == table_.MySeat() ? &server.Me() : FindSeated(server.CurrentRoom(), seat + 1);
+            seat == table_.MySeat() ? &server.Me() : HolderOf(server.CurrentRoom(), seat + 1);
         memory.UserTypeList[seat] = memory.UserTypeListReal[seat] =
             player ? SeatKind::Player : SeatKind::Robot;
         memory.UserIsActivtyList[seat] = player && player->inactive;

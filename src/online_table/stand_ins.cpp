@@ -26,7 +26,7 @@ bool StandIns::PassToPartner(int seat) {
     const int winner = BidWinner();
     const int partner = GetMyPartnerId(seat);
     if (winner != seat && winner != partner) return false;
-    if (!FindSeated(table_.CMyServer->CurrentRoom(), partner + 1)) {
+    if (!HolderOf(table_.CMyServer->CurrentRoom(), partner + 1)) {
         table_.MyCardMemory.UserTypeList[partner] = SeatKind::Robot;
         return false;
     }

@@ -105,9 +105,10 @@ void RoomListener::OnPlayerLeft(const RoomPlayer& player) {
 void RoomListener::ShowSeatLeft(const RoomPlayer& player) {
     MatchTable& table = *server_.Table;
     if (!table.IsUserReady) table.ShowWaitingSeats();
-    const int seat = server_.SeatOf(player);
+    const Room& room = server_.CurrentRoom();
+    const int seat = SeatHeldBy(room, player, server_.Kind->Seats());
     // Claiming another's seat and then leaving must not hand that seat to a robot.
-    if (seat == kNoSeat || FindSeated(server_.CurrentRoom(), seat)) return;
+    if (seat == kNoSeat || HolderOf(room, seat)) return;
     if (table.IsUserReady) {
         table.ClearUserProfile(seat);
     } else {

@@ -51,4 +51,18 @@ const RoomPlayer* FindSeated(const Room& room, int seat) {
     return found == room.players.end() ? nullptr : &*found;
 }
 
+const RoomPlayer* HolderOf(const Room& room, int seat) {
+    if (const RoomPlayer* seated = FindSeated(room, seat)) return seated;
+    const RoomPlayer* claimer = room.FindUser(ReadText(room.properties, room_key::SeatHolder(seat)));
+    return claimer && SeatOf(*claimer) == kNoSeat ? claimer : nullptr;
+}
+
+int SeatHeldBy(const Room& room, const RoomPlayer& player, int seat_count) {
+    if (const int seat = SeatOf(player, seat_count); seat != kNoSeat) return seat;
+    for (int seat = 1; seat <= seat_count && !player.user_id.isEmpty(); ++seat) {
+        if (ReadText(room.properties, room_key::SeatHolder(seat)) == player.user_id) return seat;
+    }
+    return kNoSeat;
+}
+
 }  // namespace koz

@@ -107,6 +107,12 @@ std::optional<Readiness> ReadinessOf(const Properties& table);
 inline bool Is(const RoomPlayer& player, Readiness state) { return ReadinessOf(player.properties) == state; }
 // Null when nobody holds the seat. The pointer lasts until the room client's next event.
 const RoomPlayer* FindSeated(const Room& room, int seat);
+// Who plays the seat at a deal: the member seated there or, failing one, the member whose claim on it the
+// room took. A claim lands only before the room's next step, so once a match is under way this changes only
+// as players leave, and every client finds the same players for a deal whenever it applies the deal.
+const RoomPlayer* HolderOf(const Room& room, int seat);
+// The seat that the player sits in or has claimed, or `kNoSeat`.
+int SeatHeldBy(const Room& room, const RoomPlayer& player, int seat_count);
 inline bool IsFull(const Room& room) { return room.PlayerCount() == room.max_players; }
 
 }  // namespace koz

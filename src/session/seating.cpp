@@ -27,14 +27,19 @@ void Seating::Listen() {
                                           [this](const auto& response) { OnMyCustomResponse(response); });
 }
 
+// The claim holds only if the room is still at the step that this player saw, so that no seat is claimed
+// once the countdown is over: whoever applies a deal, and whenever, finds the same claims in the room.
 void Seating::SitDownRoom(int seat) {
     const RoomPlayer& me = server_.Me();
     if (server_.SeatOf(me) != kNoSeat) return;
+    const Properties& room = server_.CurrentRoom().properties;
     server_.Rooms.SetRoomProperties(
         {{room_key::SeatHolder(seat), me.user_id},
          {room_key::SeatName(seat), ShortSeatName(me.nickname)},
          {room_key::SeatPhoto(seat), ReadText(me.properties, player_key::kPicture)}},
-        {{room_key::SeatHolder(seat), QJsonValue::Null}});
+        {{room_key::SeatHolder(seat), QJsonValue::Null},
+         {room_key::StepCode,
+          room.contains(room_key::StepCode) ? room.value(room_key::StepCode) : QJsonValue::Null}});
 }
 
 void Seating::AutoSitDownSlot() {
@@ -60,9 +65,18 @@ void Seating::TestSitDown() {
 void Seating::OnMyCustomResponse(const OperationResponse& response) {
     const bool lost_race = response.operation == OperationResponse::kSetProperties &&
                            response.code == OperationResponse::kRefused &&
-                           response.message.contains("CAS update failed on server") &&
-                           !response.message.contains("has value=''");
-    if (IsStartedSitDownSlot && lost_race) AutoSitDownSlot();
+                           response.message.contains("CAS update failed on server");
+    if (!IsStartedSitDownSlot || !lost_race) return;
+    if (response.message.contains("property '" + room_key::StepCode + "'")) return OnStepMovedOn();
+    if (!response.message.contains("has value=''")) AutoSitDownSlot();
+}
+
+// The room went on to its next step while the claim was on its way.
+void Seating::OnStepMovedOn() {
+    const Step step = StepOf(server_.CurrentRoom().properties);
+    if (step == Step::None || step == server_.Listener->OpenStep()) return AutoSitDownSlot();
+    IsStartedSitDownSlot = false;
+    server_.Exit.LeaveRoom(lobby_message::NoFreeSeat);
 }
 
 // Every seat's key is set although this player has none, so one of the keys is out of date.
@@ -120,14 +134,14 @@ void Seating::ClearRoomStay(const RoomPlayer& player) {
 }
 
 void Seating::ShowConnection(const RoomPlayer& player) {
-    const int seat = server_.SeatOf(player);
+    const int seat = SeatHeldBy(server_.CurrentRoom(), player, server_.Kind->Seats());
     if (seat != kNoSeat) server_.Table->ClearUserActivity(seat, player.inactive);
 }
 
 void Seating::CheckAllUsersStatus() {
     MatchTable& table = *server_.Table;
     for (int seat = 1; seat <= server_.Kind->Seats(); ++seat) {
-        const RoomPlayer* player = FindSeated(server_.CurrentRoom(), seat);
+        const RoomPlayer* player = HolderOf(server_.CurrentRoom(), seat);
         table.ClearUserActivity(seat, player && player->inactive);
         if (!player) table.ClearUserProfile(seat);
     }

@@ -42,6 +42,7 @@ private:
     void LookAgain(std::function<bool()> is_due);
     void TakeSeat(int seat);
     void OnMyCustomResponse(const OperationResponse& response);
+    void OnStepMovedOn();
 
     MyServer& server_;
 };

@@ -87,6 +87,30 @@ TEST(Matching, ARoomWhoseMatchHasBegunIsLeftAndClosed) {
     EXPECT_EQ(RoomOf(party[1]).PlayerCount(), 1);
 }
 
+// A claim that reaches the room after the countdown is refused, so that no seat changes hands in a match, and
+// the newcomer is told that there is no seat for it.
+TEST(Matching, AClaimThatComesAfterTheCountdownIsRefused) {
+    Party party;
+    ASSERT_OK(party.Seat(kRandomAuction, 2));
+    OnlinePlayer& newcomer = party.Arrive();
+    const QString newcomer_id = newcomer.Phone.Statics().ServerUserId;
+    const TurnClock& clock = *party[0].Session()->Clock;
+    int claims_in_match = 0;
+    RoomsOf(party[0]).RoomPropertiesChanged.Listen(party[0].Session(), [&](const Properties& change) {
+        claims_in_match +=
+            change.value(room_key::SeatHolder(3)) == newcomer_id && clock.NowProccess != Step::Countdown;
+    });
+    ASSERT_OK(party.RunUntil([&] { return clock.NowProccess == Step::Countdown; }, 10));
+    ASSERT_OK(party.RunUntil([&] { return party[0].Table()->MyRoundTimer->remainingTime < 7; }, 40));
+    // The claim goes out on entering, and is held up until the countdown is over.
+    RoomsOf(newcomer).JoinedRoom.Listen(party[0].Session(),
+                                        [&] { newcomer.Phone.GetNetwork().Cut(8, CutKind::Silent); });
+    newcomer.Wish = kRandomAuction;
+    ASSERT_OK(IsTold(party, newcomer, lobby_message::NoFreeSeat));
+    EXPECT_EQ(claims_in_match, 0);
+    EXPECT_FALSE(RoomOf(party[0]).properties.contains(room_key::SeatHolder(3)));
+}
+
 TEST(Matching, AStaleRoomIsRefusedInTheLobbyAndAnotherIsFound) {
     Party party;
     OnlinePlayer& second = party.Arrive();

@@ -100,5 +100,41 @@ TEST(Rejoin, AReadyTapThatTheConnectionLostStillCounts) {
     ASSERT_OK(party.RunUntil([&] { return last.Table()->IsUserReady; }, 15));
 }
 
+// A newcomer's claim lands as the countdown ends, but its seat is confirmed only after the deal, and by then
+// another player is away and applies the deal on coming back: both count the newcomer's seat alike.
+TEST(Rejoin, AReplayedDealSeatsThePlayersThatTheDealSeated) {
+    Party party;
+    ASSERT_OK(party.Seat(kRandomAuction, 2));
+    OnlinePlayer& newcomer = party.Arrive();
+    for (OnlinePlayer& player : party.Players()) player.Plays = false;
+    const InRoomRoundTimer& clock = *party[0].Table()->MyRoundTimer;
+    const auto ending = [&] {
+        return clock.Ready && clock.NowProccess == Step::Countdown && clock.remainingTime < 9;
+    };
+    ASSERT_OK(party.RunUntil(ending, 40));
+    newcomer.Phone.GetNetwork().SetDelay(0.5, 0.5);
+    newcomer.Wish = kRandomAuction;
+    const auto claiming = [&] { return newcomer.Table() && newcomer.Session()->Seats.IsStartedSitDownSlot; };
+    ASSERT_OK(party.RunUntil(claiming, 10));
+    newcomer.Phone.GetNetwork().SetDelay(6, 6);
+    party[1].Phone.GetNetwork().Cut(15);
+
+    constexpr int kSeat = 3;
+    ASSERT_OK(party.RunUntil([&] { return party[0].Table()->InitilazeStartNewGame; }, 10));
+    const Room& room = RoomOf(party[0]);
+    ASSERT_EQ(room.properties.value(room_key::SeatHolder(kSeat)), RoomsOf(newcomer).LocalPlayer().user_id);
+    ASSERT_EQ(FindSeated(room, kSeat), nullptr) << "the seat was confirmed before the deal";
+    const auto back_and_dealt = [&] {
+        return !party[1].Session()->Rejoin.TryReConnection && party[1].Table()->InitilazeStartNewGame;
+    };
+    ASSERT_OK(party.RunUntil(back_and_dealt, 30));
+    ASSERT_NE(FindSeated(RoomOf(party[1]), kSeat), nullptr) << "the seat was not confirmed before the replay";
+    const CardMemory& live = party[0].Table()->MyCardMemory;
+    const CardMemory& replayed = party[1].Table()->MyCardMemory;
+    EXPECT_EQ(replayed.UserTypeList, live.UserTypeList);
+    EXPECT_EQ(replayed.UserTypeListReal, live.UserTypeListReal);
+    EXPECT_EQ(live.UserTypeList[kSeat - 1], SeatKind::Player);
+}
+
 }  // namespace
 }  // namespace koz

@@ -2,6 +2,7 @@
 
 #include "harness/party.h"
 #include "online_table/game_controller_online.h"
+#include "online_table/in_room_round_timer.h"
 #include "online_table/table_snapshot.h"
 #include "session/my_server.h"
 #include "support/expect.h"
@@ -17,6 +18,9 @@ inline RoomClient& RoomsOf(const OnlinePlayer& player) { return player.Session()
 inline const Room& RoomOf(const OnlinePlayer& player) { return player.Session()->CurrentRoom(); }
 inline TableSnapshot TableOf(const OnlinePlayer& player) { return SnapshotOf(*player.Table()); }
 inline void PrintTo(const TableSnapshot& table, std::ostream* out) { *out << table.ToText().toStdString(); }
+inline void PrintTo(SeatKind kind, std::ostream* out) {
+    *out << (kind == SeatKind::Robot ? "robot" : "player");
+}
 
 // Runs until the player has read that message in the lobby.
 inline Outcome IsTold(Party& party, const OnlinePlayer& player, const QString& message, double timeout = 60) {

@@ -29,6 +29,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, FaultyMatches,
 INSTANTIATE_TEST_SUITE_P(CustomFeeOnLeaving, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::ThreeSeats, true}, 4, 303, 3, true}));
 
+// In the second match a player claims a seat as the countdown ends and confirms it after the deal, and
+// another applies the deal when it comes back from a cut.
+INSTANTIATE_TEST_SUITE_P(LateSeatAtTheDeal, FaultyMatches,
+                         testing::Values(OnlineSetup{{Variant::Partners, false}, 4, 20003, 2, true}));
+
 // In the seventh match two players sit down at once, and the later one finds no seat at first.
 INSTANTIATE_TEST_SUITE_P(SeatRace, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 52, 10, true}));

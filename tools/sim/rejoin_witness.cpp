@@ -154,7 +154,8 @@ QString RejoinWitness::Unexplained(int player, const QString& text) {
     const std::optional<int> code = message::CodeOf(text);
     const std::optional<Cut> cut = std::exchange(person.cut, std::nullopt);
     if (!code) return "is back in the lobby with a message of its own: " + text;
-    if (cut) return ShortCutUnexplained(player, *cut, *code);
+    // Too few coins send a player away whether or not a cut is being bridged.
+    if (cut && *code != message::TooFewCoins) return ShortCutUnexplained(player, *cut, *code);
     if (*code == message::TooFewCoins) {
         const qint64 coins = party_[player].Phone.Statics().Coin;
         return coins < person.entry ? QString()
