@@ -12,6 +12,11 @@ namespace koz {
 
 OnlinePlayer::OnlinePlayer(Player& phone) : Phone(phone), Hands(phone) {
     Phone.GetEngine().SceneLoaded.Listen(this, [this](const QString&) { OnSceneLoaded(); });
+    Hands.BidTapping.Listen(this, [this](int) {
+        bidding_ = {.coins = Phone.Statics().Coin,
+                    .people = session_ ? session_->CurrentRoom().PlayerCount() : 0};
+    });
+    Hands.BidTaken.Listen(this, [this](int bid) { BidTaken.Emit({bid, bidding_.coins, bidding_.people}); });
     OnSceneLoaded();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/event.h"
 #include "harness/seat_player.h"
 #include "harness/world.h"
 #include "session/room_kinds.h"
@@ -46,6 +47,14 @@ public:
         qint64 coins = 0;
     };
     std::vector<Answer> Answers;
+    // Each bid that its table took from a tap, a pass as 0, with the balance and the number of people in the
+    // room just before the table took it.
+    struct Bid {
+        int bid = 0;
+        qint64 coins = 0;
+        int people = 0;
+    };
+    Event<Bid> BidTaken;
 
 private:
     bool Tap(const QString& name) { return static_cast<bool>(Phone.Tap(name)); }
@@ -61,6 +70,7 @@ private:
     qsizetype refusals_seen_ = 0;
     int64_t looked_at_ = 0;  // A frame number.
     qint64 coins_asking_ = 0;
+    Bid bidding_;  // As the table takes the tap.
 };
 
 }  // namespace koz

@@ -26,6 +26,10 @@ bool IsAtHome(const TableCard* card) {
 
 }  // namespace
 
+SeatPlayer::SeatPlayer(Driver& driver) : driver_(driver) {
+    driver.GetEngine().SceneLoaded.Listen(&watching_, [this](const QString&) { watched_.clear(); });
+}
+
 Outcome SeatPlayer::Act() {
     auto* table = driver_.GetEngine().FindComponent<GameContext>();
     if (!table) return {};
@@ -53,7 +57,20 @@ Outcome SeatPlayer::PlayUntil(const std::function<bool()>& condition, double tim
 
 Outcome SeatPlayer::TapBid() {
     Object* button = driver_.Find("ButtonPanel/" + QString::number(Bid));
-    return button && button->IsInteractable() ? driver_.Tap(*button) : driver_.Tap("ButtonPanel/Pas");
+    if (!button || !button->IsInteractable()) button = driver_.Find("ButtonPanel/Pas");
+    if (!button) return {"the bids offer no pass"};
+    Watch(*button);
+    return driver_.Tap(*button);
+}
+
+// A tap reaches the table in the phone's next frame, which hides the bids as it takes one.
+void SeatPlayer::Watch(Object& button) {
+    if (!watched_.insert(&button).second) return;
+    const int bid = button.Name().toInt();  // The pass is not a number.
+    button.Signal("pressed").Listen(&watching_, [this, bid] { BidTapping.Emit(bid); });
+    button.OnClick(&watching_, [this, &button, bid] {
+        if (!button.Parent()->IsActive()) BidTaken.Emit(bid);
+    });
 }
 
 Outcome SeatPlayer::TapExchange(GameContext& table) {

@@ -74,8 +74,14 @@ CoinAudit::CoinAudit(Party& party, Referee& referee)
         party.SetCoins(party[player], StakeOf(player));
         party[player].Phone.GetEngine().SceneLoaded.Listen(
             this, [this, player](const QString&) { OnSceneLoaded(player); });
+        party[player].BidTaken.Listen(this,
+                                      [this, player](const OnlinePlayer::Bid& bid) { OnBid(player, bid); });
     }
     referee.StepSeen.Listen(this, [this](int player, const XRpcProc& step) { OnStep(player, step); });
+    referee.TableSeen.Listen(this, [this](int player, const TableSnapshot& table) {
+        const OnlinePlayer& person = party_[player];
+        books_[player].high_bids.Note(table, person.Table()->MySeat(), person.Session()->Kind->variant);
+    });
     referee.ResultSeen.Listen(this,
                               [this](int player, const TableSnapshot& last) { OnResult(player, last); });
 }
@@ -111,6 +117,7 @@ void CoinAudit::OnSceneLoaded(int player) {
     SettleRandomFee(player, true);
     book.fee_charged = false;
     book.left_at.reset();
+    book.high_bids.Forget();
 }
 
 // Whoever leaves a random room before its fee falls due pays nothing; whoever stays pays it.
@@ -130,7 +137,10 @@ qint64 CoinAudit::Prize(int player) { return PrizeOf(party_[player].Session()->C
 void CoinAudit::OnStep(int player, const XRpcProc& step) {
     Book& book = books_[player];
     const bool custom = party_[player].Session()->Kind->custom;
-    if (step.ProccesNumber == Step::Deal) book.fee_charged = false;
+    if (step.ProccesNumber == Step::Deal) {
+        book.fee_charged = false;
+        book.high_bids.Deal();
+    }
     if (custom && step.ProccesNumber == Step::Countdown && !std::exchange(book.fee_charged, true))
         Expect(player, kFee, -CustomFee(Prize(player)));
     if (!custom && step.ProccesNumber == Step::CountdownOver) {
@@ -145,6 +155,21 @@ void CoinAudit::OnResult(int player, const TableSnapshot& last) {
     if (last.seats.empty()) return Fail(player, "saw a match end without a table");
     const int place = PlaceOf(last, person.Table()->MySeat(), kind.variant == Variant::Partners);
     Expect(player, kAward + QString::number(place), Award(kind, place, Prize(player)));
+    books_[player].high_bids.Forget();
+}
+
+void CoinAudit::OnBid(int player, const OnlinePlayer::Bid& bid) {
+    Book& book = books_[player];
+    const Variant variant = party_[player].Session()->Kind->variant;
+    referee_.Trace(player, QString("bids %1 with %2 coins among %3 people; %4")
+                               .arg(bid.bid)
+                               .arg(bid.coins)
+                               .arg(bid.people)
+                               .arg(book.high_bids.ToText()));
+    const std::optional<qint64> fine = book.high_bids.Bid(bid.bid, variant, bid.coins, bid.people);
+    if (!fine) return;
+    Expect(player, kHighBid, -*fine);
+    book.fines_to_tell.push_back(*fine);
 }
 
 void CoinAudit::Update() {
@@ -187,19 +212,20 @@ void CoinAudit::ReadAnswers(int player) {
     }
 }
 
-// The penalty for a third high bid is worked out from the balance before it.
+// The notice of a high-bid fine names the fine that is due.
 void CoinAudit::ReadMessages(int player) {
     const OnlinePlayer& person = party_[player];
     Book& book = books_[player];
-    const qint64 shown = person.Phone.Statics().Coin;
     const MyProgressMenu& modal = *person.Session()->Modal;
     const QString text = modal.IsActive() ? person.Phone.Text("StatusText") : QString();
     if (text.startsWith(kHighBidNotice) && !book.fine_shown) {
         const qint64 penalty = AmountIn(text.mid(kHighBidNotice.size()));
-        const qint64 before = shown + penalty;
-        if (penalty != HighBidPenalty(before))
-            Fail(player, QString("was fined %1 for a high bid with %2 coins").arg(penalty).arg(before));
-        Expect(player, kHighBid, -penalty);
+        if (book.fines_to_tell.empty()) {
+            Fail(player, QString("is told of a high-bid fine of %1 that is not due").arg(penalty));
+        } else if (const qint64 due = book.fines_to_tell.front(); penalty != due) {
+            Fail(player, QString("is told of a high-bid fine of %1 where %2 is due").arg(penalty).arg(due));
+        }
+        if (!book.fines_to_tell.empty()) book.fines_to_tell.pop_front();
     }
     book.fine_shown = text.startsWith(kHighBidNotice);
 }

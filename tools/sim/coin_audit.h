@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+
+#include "sim/high_bid_reckoning.h"
 #include "sim/referee.h"
 
 namespace koz::sim {
@@ -42,6 +45,8 @@ private:
         int phone_only_leaves = 0;      // Since the phone last read its balance from the database.
         int phone_only_leaves_seen = 0;
         size_t answers_read = 0;
+        HighBidReckoning high_bids;
+        std::deque<qint64> fines_to_tell;  // Due, and not yet seen in the notice.
         bool fine_shown = false;
         qsizetype messages_read = 0;
         qint64 shown = 0;
@@ -52,6 +57,7 @@ private:
 
     void OnStep(int player, const XRpcProc& step);
     void OnResult(int player, const TableSnapshot& last);
+    void OnBid(int player, const OnlinePlayer::Bid& bid);
     void ReadAnswers(int player);
     void ReadMessages(int player);
     void Expect(int player, const QString& proc, qint64 val, bool certain = true);

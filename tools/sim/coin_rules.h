@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -61,6 +62,28 @@ inline std::array<qint64, 4> LeavePenalties(qint64 balance) {
 }
 
 inline qint64 HighBidPenalty(qint64 balance) { return kHighBidPenalty - PenaltyBase(balance); }
+
+// A bid from `noted` up is remembered as high for the rest of the match; after two such bids in a row that
+// fell short, a bid from `fined` up costs the fine and becomes a pass. Spades remembers none.
+struct HighBidFloors {
+    Variant variant;
+    int noted;
+    int fined;
+};
+inline constexpr int kNeverNoted = 99;
+inline constexpr std::array<HighBidFloors, 4> kHighBidFloors{{
+    {Variant::Spades, kNeverNoted, 9},
+    {Variant::Partners, 10, 9},
+    {Variant::ThreeSeats, 13, 13},
+    {Variant::Auction, 8, 9},
+}};
+inline constexpr int kFailedHighBidsFined = 2;  // In the hands just before.
+inline constexpr int kTricksForgiven = 3;       // A high bid that came this close is no failure.
+inline constexpr int kPeopleForAFine = 2;       // Robots do not count.
+
+inline HighBidFloors HighBidFloorsOf(Variant variant) {
+    return *std::ranges::find(kHighBidFloors, variant, &HighBidFloors::variant);
+}
 
 // How the score log writes a room's name.
 inline QString LoggedRoom(QString room) {

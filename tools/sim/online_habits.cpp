@@ -3,6 +3,7 @@
 #include "online_table/game_controller_online.h"
 #include "online_table/in_room_round_timer.h"
 #include "session/my_server.h"
+#include "sim/coin_rules.h"
 #include "table/bid_range.h"
 
 namespace koz::sim {
@@ -124,8 +125,7 @@ void Habits::BeginTurn(int player) {
     } else {
         hands.Bid = Chance(0.7) ? 0 : variant.min_win + (Chance(0.1) ? 6 : 1);
     }
-    if (people_[player].reckless && variant.variant != Variant::Spades)
-        hands.Bid = BidRangeOf(variant.variant).highest;
+    if (people_[player].reckless && variant.variant != Variant::Spades) hands.Bid = HighBid(variant.variant);
     if (party_[player].Session()->Clock->NowProccess == Step::Trump) hands.Trump = Pick(random_, kSuits);
     people_[player].thinks_until = Now() + (Chance(0.5) ? 0 : Between(0, kLongestThought));
     people_[player].taps_with_left.reset();
@@ -133,6 +133,16 @@ void Habits::BeginTurn(int player) {
         people_[player].taps_with_left = Between(0.2, 0.7);
         witness_.OnMishap(player, Now() + kLongestTurn);
     }
+}
+
+// Mostly the highest, which fails; otherwise one from just below the bids that are remembered as high, which
+// some hands make.
+int Habits::HighBid(Variant variant) {
+    const int highest = BidRangeOf(variant).highest;
+    if (Chance(0.5)) return highest;
+    const coin_rules::HighBidFloors floors = coin_rules::HighBidFloorsOf(variant);
+    const int lowest = std::max(std::min(floors.noted, floors.fined) - 1, BidRangeOf(variant).lowest);
+    return random_.bounded(lowest, highest + 1);
 }
 
 void Habits::Misbehave(int player) {

@@ -35,6 +35,7 @@ private:
     void SeekTable(int player);
     void ConsiderLeaving(int player);
     void BeginTurn(int player);
+    int HighBid(Variant variant);
     void Misbehave(int player);
     void BeginMatch(int player);
     void UpsetNetwork(int player, bool phase_began);

@@ -120,7 +120,10 @@ void Referee::OnApplied(int player, const XRpcProc& step) {
 
     StepSeen.Emit(player, step);
     const TableSnapshot table = SnapshotOf(*person.Table());
-    if (!table.seats.empty()) watch.last_table = table;
+    if (!table.seats.empty()) {
+        watch.last_table = table;
+        TableSeen.Emit(player, table);
+    }
     const Seen seen{table, PlayersSeen(person.Session()->CurrentRoom())};
     const auto [first, is_new] = tables_.try_emplace({person.Session()->CustomRoomName, step.Id}, seen);
     ++(is_new ? Tally.steps : Tally.compared);

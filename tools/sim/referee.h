@@ -22,9 +22,10 @@ public:
     void Trace(int player, const QString& what) const;
 
     OnlineTally Tally;
-    // Each step that a client applies, and each match that it sees to its result with the table as its last
-    // step left it.
+    // Each step that a client applies with the table as it leaves it, and each match that it sees to its
+    // result with the table as its last step left it.
     Event<int, XRpcProc> StepSeen;
+    Event<int, TableSnapshot> TableSeen;  // Just after the step, while a match runs.
     Event<int, TableSnapshot> ResultSeen;
     // What a return to the lobby with this message lacks for an explanation; empty when it has one.
     std::function<QString(int player, const QString& message)> ExplainReturn;

@@ -1,0 +1,75 @@
+#include "sim/high_bid_reckoning.h"
+
+#include <algorithm>
+
+#include "core/seats.h"
+#include "online_table/table_snapshot.h"
+#include "sim/coin_rules.h"
+
+namespace koz::sim {
+
+using namespace coin_rules;
+
+void HighBidReckoning::Forget() {
+    high_bids_.clear();
+    contract_ = tricks_ = 0;
+}
+
+// With partners the side's tricks count, and the partner's bid when the partner holds the contract.
+void HighBidReckoning::Note(const TableSnapshot& table, int seat, Variant variant) {
+    const TableSnapshot::Seat& own = table.seats.at(seat);
+    contract_ = own.bid;
+    tricks_ = own.tricks;
+    if (variant != Variant::Partners) return;
+    const TableSnapshot::Seat& partner = table.seats.at(GetMyPartnerId(seat));
+    tricks_ += partner.tricks;
+    if (table.bid_winner == GetMyPartnerId(seat)) contract_ = partner.bid;
+}
+
+void HighBidReckoning::Deal() {
+    if (HighBid* last = Find(hand_)) last->failed = last->bid != 0 && tricks_ < contract_ - kTricksForgiven;
+    ++hand_;
+    contract_ = tricks_ = 0;
+}
+
+HighBidReckoning::HighBid* HighBidReckoning::Find(int hand) {
+    const auto found = std::ranges::find(high_bids_, hand, &HighBid::hand);
+    return found == high_bids_.end() ? nullptr : &*found;
+}
+
+bool HighBidReckoning::Failed(int hand) {
+    const HighBid* high_bid = Find(hand);
+    return high_bid && high_bid->failed;
+}
+
+// A second bid in the same hand only changes what the first one was.
+std::optional<qint64> HighBidReckoning::Bid(int bid, Variant variant, qint64 coins, int people) {
+    if (HighBid* again = Find(hand_)) {
+        again->bid = bid;
+        return std::nullopt;
+    }
+    if (people < kPeopleForAFine) return std::nullopt;
+    const HighBidFloors floors = HighBidFloorsOf(variant);
+    bool fined = bid >= floors.fined;
+    for (int back = 1; back <= kFailedHighBidsFined; ++back) fined &= Failed(hand_ - back);
+    if (fined) return HighBidPenalty(coins);
+    if (bid >= floors.noted) high_bids_.push_back({hand_, bid});
+    return std::nullopt;
+}
+
+QString HighBidReckoning::ToText() const {
+    QStringList remembered;
+    for (const HighBid& high_bid : high_bids_) {
+        remembered << QString("%1 in hand %2%3")
+                          .arg(high_bid.bid)
+                          .arg(high_bid.hand)
+                          .arg(high_bid.failed ? "" : " forgiven");
+    }
+    return QString("hand %1, bid %2, tricks %3, high bids [%4]")
+        .arg(hand_)
+        .arg(contract_)
+        .arg(tricks_)
+        .arg(remembered.join(", "));
+}
+
+}  // namespace koz::sim
