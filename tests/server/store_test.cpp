@@ -161,6 +161,36 @@ TEST_P(StoreTest, OnlyANewDatabaseIsSeeded) {
     EXPECT_EQ(store_->Get("config/variable/randomclass"), "B");
 }
 
+// Within a write, what was read is not read again; within a batch, each write sees what those before it set.
+TEST_P(StoreTest, WritesInOneBatchSeeEachOthersChanges) {
+    const Actor player{.user_id = "u1"};
+    const std::pair<const char*, const char*> writes[] = {
+        {R"({"expect": {"userlist/u1/coin": null}, "set": {"userlist/u1/coin": 1}})", "ok"},
+        {R"({"expect": {"userlist/u1/coin": 1}, "set": {"userlist/u1": {"coin": 2, "name": "Ada"}}})", "ok"},
+        {R"({"expect": {"userlist/u1/name": "Ada"}, "set": {"userlist/u1/coin": 30}})", "ok"},
+        {R"({"expect": {"userlist/u1/coin": 2}, "set": {"userlist/u1/coin": 3}})", Refusal::kConflict},
+        {R"({"expect": {"userlist/u1": {"coin": 30, "name": "Ada"}}, "set": {"userlist/u1/name": "Bo"}})",
+         "ok"},
+    };
+    store_->Batch([&] {
+        for (const auto& [request, outcome] : writes) {
+            std::string got = "ok";
+            try {
+                store_->Write(player, parse(request).as_object());
+            } catch (const Refusal& refusal) {
+                got = refusal.code;
+            }
+            EXPECT_EQ(got, outcome) << request;
+        }
+    });
+    EXPECT_EQ(store_->Get("userlist/u1"), parse(R"({"coin": 30, "name": "Bo"})"));
+    const std::string record = StoredPath({"userlist", "u1"});
+    EXPECT_EQ(
+        sql_->QueryValue("SELECT bytes FROM stored_bytes WHERE owner = 'u1'"),
+        sql_->QueryValue("SELECT SUM(LENGTH(path) + LENGTH(value)) FROM nodes WHERE path >= ? AND path < ?",
+                         {record, EndOf(record)}));
+}
+
 // Raises a count `raises` times by compare-and-set: in the node itself, or from the node above it.
 void RaiseCount(Store& store, bool from_above, int raises) {
     const auto stored = [from_above](std::int64_t count) {

@@ -197,6 +197,10 @@ void Sql::Setup(const std::function<void()>& work) {
 }
 
 void Sql::Lock(std::span<const std::int64_t> shared, std::int64_t exclusive) {
+    Lock(shared, std::span(&exclusive, 1));
+}
+
+void Sql::Lock(std::span<const std::int64_t> shared, std::span<const std::int64_t> exclusive) {
     if (!IsPostgres() || !in_transaction_) return;
     if (const auto everything = held_.find(kEverythingLock); everything != held_.end() && everything->second)
         return;
@@ -217,7 +221,7 @@ void Sql::Lock(std::span<const std::int64_t> shared, std::int64_t exclusive) {
     } else {
         want(kEverythingLock, false);
         for (const std::int64_t key : shared) want(key, false);
-        want(exclusive, true);
+        for (const std::int64_t key : exclusive) want(key, true);
     }
     if (wanted.empty()) return;
     // The keys travel in one statement, in the order given.

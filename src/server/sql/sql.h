@@ -79,6 +79,8 @@ public:
     // and keeps them to the end of the transaction. What `work` reads under a lock holds until it commits.
     // Keys that it already holds cost nothing. SQLite needs none of this.
     void Lock(std::span<const std::int64_t> shared, std::int64_t exclusive);
+    // The same for several keys held exclusively, taken in the order given.
+    void Lock(std::span<const std::int64_t> shared, std::span<const std::int64_t> exclusive);
     // Whether the transaction had better commit soon: past a limit, a writer locks everything instead.
     bool HoldsManyLocks() const;
     // The same key for the same name on every server.

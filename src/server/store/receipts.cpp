@@ -16,7 +16,7 @@ Receipts::Receipts(Sql& sql) : sql_(sql) {
 
 std::optional<boost::json::value> Receipts::Find(const std::string& id) {
     // A twin of this write on another server waits here until this one has committed, and then finds it.
-    sql_.Lock({}, Sql::LockKey("receipt " + id));
+    sql_.Lock({}, LockKey(id));
     const auto result = sql_.QueryValue("SELECT result FROM receipts WHERE id = ?", {id});
     if (!result) return std::nullopt;
     return boost::json::parse(*result);

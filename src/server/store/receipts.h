@@ -16,6 +16,8 @@ public:
 
     // Inside a write, which then keeps the receipt to itself until it commits.
     std::optional<boost::json::value> Find(const std::string& id);
+    // What `Find` locks.
+    static std::int64_t LockKey(const std::string& id) { return Sql::LockKey("receipt " + id); }
     void Keep(const std::string& id, const boost::json::value& result, Millis until);
     void DropExpired(Millis now);
 

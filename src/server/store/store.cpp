@@ -79,6 +79,7 @@ json::value Store::Write(const Actor& actor, const json::object& request) {
         // The rules and the expected values read the tree: what they saw must hold until the commit.
         tree_.SetLocking(true);
         const std::shared_ptr<void> unlock(nullptr, [this](void*) { tree_.SetLocking(false); });
+        LockAhead(receipt, expected, *values);
         if (auto earlier = receipt ? receipts_.Find(*receipt) : std::nullopt) {
             result = std::move(*earlier);
             return;
@@ -96,6 +97,23 @@ json::value Store::Write(const Actor& actor, const json::object& request) {
         }
     });
     return result;
+}
+
+// Each step below locks what it reads, which would cost the database a statement each.
+void Store::LockAhead(const std::optional<std::string>& receipt, const json::object* expected,
+                      const json::object& values) {
+    std::vector<Path> paths;
+    for (const json::object* named : {expected, &values}) {
+        if (!named) continue;
+        for (const auto& [text, value] : *named) {
+            try {
+                paths.push_back(ParsePath(text));
+            } catch (const Refusal&) {
+                return;  // The steps refuse it in their turn.
+            }
+        }
+    }
+    tree_.LockAhead(paths, receipt ? std::vector{Receipts::LockKey(*receipt)} : std::vector<std::int64_t>());
 }
 
 void Store::Check(const Actor& actor, const json::object& values) { Permitted(actor, values, clock_.Now()); }

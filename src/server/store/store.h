@@ -46,6 +46,8 @@ public:
     void Set(std::string_view path, const boost::json::value& value);
 
 private:
+    void LockAhead(const std::optional<std::string>& receipt, const boost::json::object* expected,
+                   const boost::json::object& values);
     Access AccessFor(const Actor& actor, const Changes& changes, Millis now);
     Changes Permitted(const Actor& actor, const boost::json::object& values, Millis now);
     void RequireValues(const Actor& actor, const boost::json::object& expected, Millis now);

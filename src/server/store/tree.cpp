@@ -62,13 +62,26 @@ json::value Tree::GetLeaf(const Path& path) {
 // The node itself exclusively, its ancestors shared: two writes meet wherever one lies within the other.
 void Tree::Lock(const Path& path) {
     if (!locking_) return;
+    std::vector<std::int64_t> ancestors, node;
+    AddLockKeys(path, ancestors, node);
+    sql_.Lock(ancestors, node);
+}
+
+void Tree::LockAhead(std::span<const Path> paths, std::vector<std::int64_t> first) {
+    if (!locking_) return;
     std::vector<std::int64_t> ancestors;
+    for (const Path& path : paths) AddLockKeys(path, ancestors, first);
+    sql_.Lock(ancestors, first);
+}
+
+void Tree::AddLockKeys(const Path& path, std::vector<std::int64_t>& shared,
+                       std::vector<std::int64_t>& exclusive) {
     std::string stored = StoredPath({});
     for (const std::string& key : path) {
-        ancestors.push_back(Sql::LockKey(stored));
+        shared.push_back(Sql::LockKey(stored));
         stored += StoredKey(key);
     }
-    sql_.Lock(ancestors, Sql::LockKey(stored));
+    exclusive.push_back(Sql::LockKey(stored));
 }
 
 Tree::Child Tree::Load(const Path& path, std::size_t max_bytes) {
@@ -83,6 +96,7 @@ Tree::Child Tree::Load(const Path& path, std::size_t max_bytes) {
 
 void Tree::Set(const Path& path, const json::value& value) {
     Lock(path);
+    scanned_.clear();
     const std::string stored = StoredPath(path);
     // The usual write replaces one leaf by another.
     if (!value.is_null() && !value.is_object() &&
@@ -159,20 +173,38 @@ void Tree::VisitByField(const Path& list, const std::string& field, const Span& 
     Scan("ordering", StoredPath({list.front(), field}), span, load, "''");
 }
 
+const std::vector<std::array<std::string, 2>>* Tree::Scanned(const std::string& prefix) const {
+    for (const auto& [node, rows] : scanned_) {
+        if (prefix.starts_with(node)) return &rows;
+    }
+    return nullptr;
+}
+
 // Visits the rows whose `column` starts with `prefix`, a few at a time so that stopping early is cheap.
 void Tree::Scan(const std::string& column, const std::string& prefix, const Span& span,
                 const RowVisitor& visit, const std::string& value) {
+    const bool whole = locking_ && column == "path" && span.from.empty() && span.before.empty();
+    if (const auto* rows = whole ? Scanned(prefix) : nullptr) {
+        for (auto row = std::ranges::lower_bound(
+                 *rows, prefix, {}, [](const auto& row) -> const std::string& { return row[0]; });
+             row != rows->end() && row->front().starts_with(prefix); ++row) {
+            if (!visit(std::string_view(row->front()).substr(prefix.size()), row->back())) return;
+        }
+        return;
+    }
     const std::string statement = "SELECT " + column + ", " + value + " FROM nodes WHERE " + column +
                                   " >= ? AND " + column + " < ? ORDER BY " + column +
                                   (span.backwards ? " DESC" : "") + " LIMIT " + std::to_string(kRowsPerFetch);
     std::string from = prefix + span.from;
     std::string before = span.before.empty() ? EndOf(prefix) : prefix + span.before;
     while (true) {
-        const auto rows = sql_.Query<2>(statement, {from, before});
+        auto rows = sql_.Query<2>(statement, {from, before});
+        const bool complete = std::ssize(rows) < kRowsPerFetch;
         for (const auto& [stored, value] : rows) {
             if (!visit(std::string_view(stored).substr(prefix.size()), value)) return;
         }
-        if (std::ssize(rows) < kRowsPerFetch) return;
+        if (complete && whole && from == prefix) scanned_.emplace(prefix, std::move(rows));
+        if (complete) return;
         const std::string& last = rows.back().front();
         if (span.backwards) {
             before = last;

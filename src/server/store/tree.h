@@ -35,7 +35,13 @@ public:
 
     // While on, inside `Sql::Write`, each node that the tree reads or sets stays locked to the commit: what
     // was read still holds when the transaction writes. Writes below a node and above it wait for each other.
-    void SetLocking(bool locking) { locking_ = locking; }
+    void SetLocking(bool locking) {
+        locking_ = locking;
+        scanned_.clear();
+    }
+    // While locking: locks these nodes as reading or setting them would, together with the keys in `first`,
+    // all in one go.
+    void LockAhead(std::span<const Path> paths, std::vector<std::int64_t> first);
 
     bool IsEmpty();
     // Null when the node is missing.
@@ -56,6 +62,10 @@ private:
     using RowVisitor = std::function<bool(std::string_view position, const std::string& value)>;
 
     void Lock(const Path& path);
+    static void AddLockKeys(const Path& path, std::vector<std::int64_t>& shared,
+                            std::vector<std::int64_t>& exclusive);
+    // The rows of a node scanned whole in this locked write, or null.
+    const std::vector<std::array<std::string, 2>>* Scanned(const std::string& prefix) const;
     Child Load(const Path& path, std::size_t max_bytes = kMaxNodeBytes);
     void Insert(Path& path, const boost::json::value& value);
     void Scan(const std::string& column, const std::string& prefix, const Span& span, const RowVisitor& visit,
@@ -63,6 +73,9 @@ private:
 
     Sql& sql_;
     bool locking_ = false;
+    // While locking, what the tree reads holds until it is set, so a node once read whole is not read again,
+    // nor is any node within it. By stored path.
+    std::map<std::string, std::vector<std::array<std::string, 2>>> scanned_;
 };
 
 }  // namespace koz::server
