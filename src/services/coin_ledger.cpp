@@ -32,9 +32,11 @@ struct CoinLedger::Try {
 
 void CoinLedger::SetScore(CoinChange change) {
     if (change.once.isEmpty()) {
-        change.user = gateway_.MAuthKey;
         change.once = gateway_.Db().NewKey();
-        change.session = gateway_.Auth().SessionToken();
+        if (change.user.isEmpty()) {
+            change.user = gateway_.MAuthKey;
+            change.session = gateway_.Auth().SessionToken();
+        }
     }
     gateway_.StartRoutine(Send(change));
 }
@@ -193,21 +195,27 @@ void CoinLedger::Report(const char* kind, const CoinChange& change, const Try& s
     gateway_.Errors.SetErrorMessagesDetail({{db::Path(kind, gateway_.Db().NewKey()), report}});
 }
 
-void CoinLedger::RemoveCoin(const MatchCoins& coins, bool show_coin) {
+CoinLedger::Holder CoinLedger::HolderNow() const {
+    return {gateway_.MAuthKey, gateway_.Auth().SessionToken()};
+}
+
+void CoinLedger::RemoveCoin(const MatchCoins& coins, bool show_coin, const Holder& holder) {
     const QString room = QString(coins.RoomName).remove(QRegularExpression("[-.+$ ]"));
-    const DatabaseReference entry = gateway_.Db().Reference(db::kScoreLog).Child(gateway_.MAuthKey).Push();
+    const DatabaseReference entry = gateway_.Db().Reference(db::kScoreLog).Child(holder.user).Push();
     SetScore({.newvalue = coins.Value,
               .ShowCoin = show_coin,
               .HideProgress = true,
-              .loguserid = gateway_.MAuthKey,
+              .loguserid = holder.user,
               .roomname = room,
-              .push_id = entry.Key()});
+              .push_id = entry.Key(),
+              .user = holder.user,
+              .session = holder.session});
     const QJsonObject values{{"val", QString::number(coins.Value)},
                              {"room", room},
                              {"proc", coins.Proccess},
                              {"gmc", coins.GameCount},
                              {"lastscore", qint64{gateway_.Statics().Coin}}};
-    gateway_.StartRoutine(WriteLog(entry, values, gateway_.MAuthKey));
+    gateway_.StartRoutine(WriteLog(entry, values, holder.user));
 }
 
 // The server refuses a second claim of one day.

@@ -22,7 +22,8 @@ struct CoinChange {
     int attempt = 0;
     bool CustomResend = false;  // This try comes from the resend dialog.
 
-    // Filled in by the first try. However many tries reach the database, `user` is paid once.
+    // Filled in by the first try, unless the booking named the user. However many tries reach the database,
+    // `user` is paid once.
     QString user{};
     QString once{};
     QString session{};  // Of the first try.
@@ -55,7 +56,15 @@ public:
     // without an answer has not failed: it waits for its player to be back, and uses up no try. A player
     // who stays signed out for `kAwayLimit` loses the change, which is reported.
     // Without `show_coin` the local balance is the caller's job.
-    void RemoveCoin(const MatchCoins& coins, bool show_coin);
+    void RemoveCoin(const MatchCoins& coins, bool show_coin) { RemoveCoin(coins, show_coin, HolderNow()); }
+    // Whose change it is, and under which sign-in the phone booked it: for a change that reaches the database
+    // later, so that a sign-in meanwhile, which reads the balance without it, is known of.
+    struct Holder {
+        QString user{};
+        QString session{};
+    };
+    Holder HolderNow() const;
+    void RemoveCoin(const MatchCoins& coins, bool show_coin, const Holder& holder);
     void CheckDayGiftPoint(const QString& date, const QString& user_id);
     // Adds to the local balance only, and shows the amount.
     void ShowChange(qint64 delta) const;

@@ -158,6 +158,22 @@ TEST_F(CoinsTest, AChangeAroundTheNextSignInCountsOnceOnThePhone) {
     }
 }
 
+// The phone has taken a fee and the user record takes it a few seconds later. A sign-in in between reads the
+// balance without it, so the phone takes it again once the record has it.
+TEST_F(CoinsTest, AFeeBookedBeforeTheNextSignInAndStoredAfterItCountsOnceOnThePhone) {
+    Gateway().Menu()->ClosedSession();
+    ASSERT_OK(SignIn(*player, LoginProvider::Google));
+    Write(Own("userlist", "coin"), 5000);
+    player->Statics().Coin = 4500;
+    Errands().RemoveCoin({-500, "oda", 1, "RemoveBegin"}, 5);
+    Gateway().Menu()->ClosedSession();
+    ASSERT_OK(SignIn(*player, LoginProvider::Google));
+    ASSERT_EQ(StoredCoins(), 5000) << "the record took the fee before the sign-in";
+    player->Wait(6);
+    EXPECT_EQ(StoredCoins(), 4500);
+    EXPECT_EQ(player->Statics().Coin, 4500);
+}
+
 TEST_F(CoinsTest, ADamagedBalanceCountsAsZeroAndAMissingOneStaysMissing) {
     Write(Own("userlist", "coin"), "çok");
     Gateway().Coins.SetScore({.newvalue = 100});

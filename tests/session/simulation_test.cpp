@@ -34,6 +34,11 @@ INSTANTIATE_TEST_SUITE_P(CustomFeeOnLeaving, FaultyMatches,
 INSTANTIATE_TEST_SUITE_P(LateSeatAtTheDeal, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, false}, 4, 20003, 2, true}));
 
+// In the fifth match a player whose rejoin fails as the phone takes the fee signs in again before the user
+// record takes it.
+INSTANTIATE_TEST_SUITE_P(FeeAroundASignIn, FaultyMatches,
+                         testing::Values(OnlineSetup{{Variant::Auction, false}, 4, 20015, 5, true}));
+
 // In the seventh match two players sit down at once, and the later one finds no seat at first.
 INSTANTIATE_TEST_SUITE_P(SeatRace, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 52, 10, true}));

@@ -52,8 +52,8 @@ void MyWebSocket::RemoveCoinWithReturn(const MatchCoins& coins, double wait_seco
 }
 
 void MyWebSocket::RemoveCoinFirebase(const MatchCoins& coins, double wait_seconds, bool show_coin) {
-    const auto change = [&gateway = gateway_, coins, show_coin] {
-        gateway.Coins.RemoveCoin(coins, show_coin);
+    const auto change = [&gateway = gateway_, coins, show_coin, holder = gateway_.Coins.HolderNow()] {
+        gateway.Coins.RemoveCoin(coins, show_coin, holder);
     };
     // On the gateway, since a penalty for leaving must outlast the table, which may be gone by the next
     // frame.
