@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "server/edge/connection.h"
+#include "server/edge/network_threads.h"
 
 namespace koz::server {
 namespace {
@@ -50,8 +51,9 @@ std::optional<asio::ssl::context> LoadTls(const ListenerSettings& settings) {
 
 class Listener::Acceptor {
 public:
-    Acceptor(asio::io_context& io, const ListenerSettings& settings)
+    Acceptor(asio::io_context& io, NetworkThreads& network, const ListenerSettings& settings)
         : hub_{io, settings.max_backlog_bytes},
+          network_(network),
           max_connections_(settings.max_connections),
           tls_(LoadTls(settings)),
           port_(Bind(io, settings.address)),
@@ -75,7 +77,7 @@ public:
 
 private:
     void Accept() {
-        port_.async_accept([this](error_code error, tcp::socket socket) {
+        port_.async_accept(network_.Next(), [this](error_code error, tcp::socket socket) {
             if (!port_.is_open()) return;
             if (error) {
                 pause_.expires_after(kAcceptPause);
@@ -89,14 +91,15 @@ private:
     }
 
     ConnectionHub hub_;
+    NetworkThreads& network_;
     std::size_t max_connections_;
     std::optional<asio::ssl::context> tls_;
     tcp::acceptor port_;
     asio::steady_timer pause_;
 };
 
-Listener::Listener(asio::io_context& io, const ListenerSettings& settings)
-    : acceptor_(std::make_unique<Acceptor>(io, settings)) {}
+Listener::Listener(asio::io_context& logic, NetworkThreads& network, const ListenerSettings& settings)
+    : acceptor_(std::make_unique<Acceptor>(logic, network, settings)) {}
 
 Listener::~Listener() = default;
 

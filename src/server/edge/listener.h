@@ -13,6 +13,8 @@ class io_context;
 
 namespace koz::server {
 
+class NetworkThreads;
+
 struct ListenerSettings {
     std::string address;  // HOST:PORT
     std::string tls_certificate;
@@ -21,7 +23,7 @@ struct ListenerSettings {
     std::size_t max_backlog_bytes = 0;
 };
 
-// Where connections lead. Called on the listener's thread.
+// Where connections lead. Called on the logic thread: that of the `io_context` given to the listener.
 struct Routes {
     // Whether a WebSocket may be opened at the path. Only then is `open` called.
     std::function<bool(std::string_view path)> serves;
@@ -29,15 +31,16 @@ struct Routes {
     std::function<void(HttpRequest, HttpReply)> handle;
 };
 
-// One port that speaks HTTP and WebSocket, over TLS when it has a certificate.
+// One port that speaks HTTP and WebSocket, over TLS when it has a certificate. It accepts on the logic
+// thread and gives each connection to one of the network threads.
 class Listener {
 public:
     // Binds the port. Throws `std::exception` with one line for the operator.
-    Listener(boost::asio::io_context& io, const ListenerSettings& settings);
+    Listener(boost::asio::io_context& logic, NetworkThreads& network, const ListenerSettings& settings);
     ~Listener();
 
     void Start(Routes routes);
-    // Ends every connection. Their work is done when the `io_context` has run dry.
+    // Ends every connection. Their work is done when the logic's `io_context` has run dry.
     void Stop();
     std::string Url() const;
 

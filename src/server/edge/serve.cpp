@@ -13,7 +13,7 @@
 
 #include "server/backend.h"
 #include "server/edge/listener.h"
-#include "server/log.h"
+#include "server/edge/network_threads.h"
 
 namespace koz::server {
 namespace {
@@ -22,15 +22,6 @@ namespace asio = boost::asio;
 using boost::system::error_code;
 
 constexpr std::size_t kBytesPerKb = 1024;
-
-// One failed job must not take everybody's game down with it.
-void RunGuarded(const Executor::Job& job) {
-    try {
-        job();
-    } catch (const std::exception& error) {
-        LogFailure("a job", error);
-    }
-}
 
 class NetworkExecutor final : public Executor {
 public:
@@ -41,7 +32,7 @@ private:
     asio::io_context& io_;
 };
 
-// Each job counts as work of the network thread, which therefore runs dry only when all threads have.
+// Each job counts as work of the logic thread, which therefore runs dry only when all threads have.
 class PoolExecutor final : public Executor {
 public:
     PoolExecutor(asio::io_context& io, std::size_t threads) : io_(io), pool_(threads) {}
@@ -60,11 +51,15 @@ private:
 // The store's transactions that PostgreSQL carries out at once for one server.
 constexpr int kStoreLanes = 8;
 
+// Writing to sockets costs the kernel about as much as the logic costs the server: a few threads share it.
+std::size_t NetworkThreadCount() { return std::clamp(std::thread::hardware_concurrency() / 4, 2U, 4U); }
+
 class Server {
 public:
     explicit Server(const Config& config)
-        : listener_(io_, {config.listen, config.tls_certificate, config.tls_key,
-                          static_cast<std::size_t>(config.max_connections), config.backlog_kb * kBytesPerKb}),
+        : listener_(io_, network_threads_,
+                    {config.listen, config.tls_certificate, config.tls_key,
+                     static_cast<std::size_t>(config.max_connections), config.backlog_kb * kBytesPerKb}),
           backend_(config, clock_, {network_, database_, hashing_, StoreLanes(config)}) {}
 
     void Run() {
@@ -77,6 +72,7 @@ public:
         ScheduleTick();
         std::cout << "Listening on " << listener_.Url() << std::endl;
         while (!io_.stopped()) RunGuarded([this] { io_.run(); });
+        network_threads_.Finish();
     }
 
 private:
@@ -96,7 +92,10 @@ private:
         });
     }
 
+    // The logic thread: rooms and the channels of the connections.
     asio::io_context io_{1};
+    // Before the backend, whose channels may keep connections until it is destroyed.
+    NetworkThreads network_threads_{NetworkThreadCount()};
     asio::signal_set signals_{io_, SIGTERM, SIGINT};
     asio::steady_timer ticker_{io_};
     bool stopping_ = false;
