@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <numeric>
 #include <random>
+#include <thread>
 
 #include "bench/commands.h"
 #include "bench/probe_runner.h"
@@ -18,6 +19,8 @@ namespace json = boost::json;
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr int kClients = 100;
+// The players' phones share these, so that the clients' own work does not set the pace.
+constexpr int kClientThreads = 4;
 constexpr int kWindowUsers = 100;
 constexpr int kQueries = 2000;
 constexpr int kUsersPerCommit = 10'000;
@@ -117,6 +120,34 @@ asio::awaitable<void> ChangeCoins(asio::io_context& io, Player& player, Stopwatc
     }
 }
 
+// Every player changes coins until `end`. Returns how long each transaction took.
+std::vector<double> ChangeAllCoins(std::vector<Player>& players, Stopwatch::time_point end) {
+    std::deque<asio::io_context> threads_io(kClientThreads);
+    std::vector<std::vector<double>> times_ms(kClientThreads);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        asio::io_context& io = threads_io[i % kClientThreads];
+        Spawn(io, ChangeCoins(io, players[i], end, times_ms[i % kClientThreads]));
+    }
+    std::vector<std::exception_ptr> failures(kClientThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kClientThreads; ++i) {
+            threads.emplace_back([&, i] {
+                try {
+                    threads_io[i].run();
+                } catch (...) {
+                    failures[i] = std::current_exception();
+                }
+            });
+        }
+    }
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    std::vector<double> all_ms;
+    for (const std::vector<double>& some : times_ms) all_ms.insert(all_ms.end(), some.begin(), some.end());
+    return all_ms;
+}
+
 // Whether the servers together have applied each acknowledged raise once: no more, no fewer.
 bool BalancesMatch(const std::string& database, const std::vector<Player>& players) {
     const server::SystemClock clock;
@@ -209,12 +240,9 @@ void Measure(const options::variables_map& arguments) {
     Spawn(io, QueryWindows(io, first.Port(), administrator, users, query_ms));
     io.run();
 
-    io.restart();
-    std::vector<double> transaction_ms;
     const auto start = Stopwatch::now();
-    const auto end = start + std::chrono::seconds(arguments["seconds"].as<int>());
-    for (Player& player : players) Spawn(io, ChangeCoins(io, player, end, transaction_ms));
-    io.run();
+    const std::vector<double> transaction_ms =
+        ChangeAllCoins(players, start + std::chrono::seconds(arguments["seconds"].as<int>()));
     const double rate = static_cast<double>(transaction_ms.size()) / SecondsSince(start);
 
     const Samples rebuild = RebuildRanking(first, administrator, database, users);
