@@ -16,6 +16,8 @@ constexpr std::int64_t kSetupLock = 0x4b6f7a;
 constexpr std::int64_t kEverythingLock = kSetupLock + 1;
 // PostgreSQL has room for 64 locks for each connection, lent to the transactions that need more.
 constexpr std::size_t kMaxLocks = 256;
+// Few enough that their answers fit in what the socket holds, so that neither end waits for the other.
+constexpr std::size_t kMaxDeferred = 64;
 
 constexpr std::array kSqliteSettings = {"PRAGMA busy_timeout = 10000", "PRAGMA journal_mode = WAL",
                                         "PRAGMA synchronous = FULL", "PRAGMA cache_size = -65536",
@@ -113,6 +115,7 @@ struct Sql::Connection {
 
     soci::session session;
     std::unordered_map<std::string, Prepared> statements;
+    Pipeline pipeline;
     bool listening = false;
     std::optional<std::string> data_version;
     std::set<std::string> peers;  // The connections of the servers at the last roll call.
@@ -161,6 +164,17 @@ Sql::Connection& Sql::Open() {
 
 std::int64_t Sql::Run(const std::string& statement, std::span<const SqlParameter> parameters,
                       std::size_t columns, const RowHandler& on_row) {
+    if (!deferred_.empty()) {
+        Pipeline::Statement last{statement, {}};
+        for (const SqlParameter& parameter : parameters) last.parameters.push_back(parameter.text);
+        Pipeline::Result answer = Send(std::move(last));
+        if (!on_row) return answer.changed;
+        for (std::vector<std::string>& row : answer.rows) {
+            row.resize(columns);
+            on_row(row);
+        }
+        return 0;
+    }
     Connection& connection = Open();
     try {
         auto& prepared =
@@ -179,6 +193,26 @@ std::int64_t Sql::Execute(const std::string& statement, Parameters parameters) {
     return Run(statement, Span(parameters), 0, nullptr);
 }
 
+void Sql::Defer(const std::string& statement, Parameters parameters) { Queue(statement, Span(parameters)); }
+
+void Sql::Queue(std::string statement, std::span<const SqlParameter> parameters) {
+    if (!IsPostgres() || !in_transaction_) {
+        Run(statement, parameters, 0, nullptr);
+        return;
+    }
+    Pipeline::Statement& deferred = deferred_.emplace_back(std::move(statement));
+    for (const SqlParameter& parameter : parameters) deferred.parameters.push_back(parameter.text);
+    if (deferred_.size() >= kMaxDeferred) Send(std::nullopt);
+}
+
+Pipeline::Result Sql::Send(std::optional<Pipeline::Statement> last) {
+    std::vector<Pipeline::Statement> statements = std::exchange(deferred_, {});
+    if (last) statements.push_back(std::move(*last));
+    Connection& connection = Open();
+    std::vector<Pipeline::Result> answers = connection.pipeline.Run(connection.Postgres(), statements);
+    return answers.empty() ? Pipeline::Result() : std::move(answers.back());
+}
+
 std::optional<std::string> Sql::QueryValue(const std::string& statement, Parameters parameters) {
     auto rows = Query<1>(statement, parameters);
     if (rows.empty()) return std::nullopt;
@@ -186,7 +220,7 @@ std::optional<std::string> Sql::QueryValue(const std::string& statement, Paramet
 }
 
 void Sql::Write(const std::function<void()>& work) {
-    Transact([this] { Execute(IsPostgres() ? "BEGIN" : "BEGIN IMMEDIATE"); }, work);
+    Transact(IsPostgres() ? "BEGIN" : "BEGIN IMMEDIATE", work);
 }
 
 void Sql::Setup(const std::function<void()>& work) {
@@ -224,9 +258,10 @@ void Sql::Lock(std::span<const std::int64_t> shared, std::span<const std::int64_
         for (const std::int64_t key : exclusive) want(key, true);
     }
     if (wanted.empty()) return;
-    // The keys travel in one statement, in the order given.
+    // The keys travel in one statement, in the order given. What the transaction reads next is read once
+    // they are all held.
     const std::vector<SqlParameter> parameters(wanted.begin(), wanted.end());
-    Run(statement, parameters, wanted.size(), [](std::span<std::string>) {});
+    Queue(statement, parameters);
 }
 
 bool Sql::HoldsManyLocks() const { return held_.size() >= kMaxLocks / 2; }
@@ -238,21 +273,36 @@ std::int64_t Sql::LockKey(std::string_view name) {
 }
 
 void Sql::Read(const std::function<void()>& work) {
-    Transact([this] { Execute(IsPostgres() ? "BEGIN ISOLATION LEVEL REPEATABLE READ" : "BEGIN"); }, work);
+    Transact(IsPostgres() ? "BEGIN ISOLATION LEVEL REPEATABLE READ" : "BEGIN", work);
 }
 
-void Sql::Transact(const std::function<void()>& begin, const std::function<void()>& work) {
+// On PostgreSQL, the transaction begins with its first statement, and the commit goes with the statements
+// deferred last and the announcements after it.
+void Sql::Transact(const std::string& begin, const std::function<void()>& work) {
     if (in_transaction_) return work();
-    begin();
+    if (!IsPostgres()) Execute(begin);
     in_transaction_ = true;
+    if (IsPostgres()) Defer(begin);
     try {
         work();
-        Execute("COMMIT");
+        if (IsPostgres() && deferred_.size() == 1 && deferred_.front().text == begin &&
+            after_commit_.empty()) {
+            deferred_.clear();  // Nothing was asked.
+        } else if (IsPostgres()) {
+            Defer("COMMIT");
+            deferred_.insert(deferred_.end(), after_commit_.begin(), after_commit_.end());
+            after_commit_.clear();
+            Send(std::nullopt);
+        } else {
+            Execute("COMMIT");
+        }
         in_transaction_ = false;
         held_.clear();
     } catch (...) {
         in_transaction_ = false;
         held_.clear();
+        deferred_.clear();
+        after_commit_.clear();
         try {
             connection_->session.rollback();
         } catch (const soci::soci_error&) {
@@ -264,6 +314,12 @@ void Sql::Transact(const std::function<void()>& begin, const std::function<void(
 
 void Sql::Announce(const std::string& message) {
     if (IsPostgres()) QueryValue("SELECT pg_notify('koz', ?)", {message});
+}
+
+void Sql::AnnounceAfterCommit(const std::string& message) {
+    if (!IsPostgres()) return;
+    if (!in_transaction_) return Announce(message);
+    after_commit_.push_back({"SELECT pg_notify('koz', ?)", {message}, true});
 }
 
 std::optional<std::vector<Announcement>> Sql::Announcements() {

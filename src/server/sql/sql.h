@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/sql/pipeline.h"
+
 namespace koz::server {
 
 // A statement failed or the database is out of reach. The text is one line and holds no parameter or URL.
@@ -53,6 +55,9 @@ public:
 
     // Returns the number of rows changed.
     std::int64_t Execute(const std::string& statement, Parameters parameters = {});
+    // Inside a transaction: an `Execute` whose answer nobody waits for. PostgreSQL receives it together with
+    // the next statement, or with the commit, in one round trip; a failure fails that one or the commit.
+    void Defer(const std::string& statement, Parameters parameters = {});
 
     // Every column comes as text, NULL as "":
     //   for (const auto& [id, name] : sql.Query<2>("SELECT id, name FROM pets WHERE age > ?", {age}))
@@ -90,6 +95,8 @@ public:
 
     // Tells the other connections to this database: when the transaction commits, or at once outside one.
     void Announce(const std::string& message);
+    // The same just after the transaction has committed, outside it. A failure goes unnoticed.
+    void AnnounceAfterCommit(const std::string& message);
     // What the connections, this one too, have announced since the last call; nothing at all when some of it
     // may be missing, as when a connection has gone since the last look. SQLite carries no messages, so there
     // that is the answer whenever another program has written.
@@ -107,13 +114,18 @@ private:
     Connection& Open();
     std::int64_t Run(const std::string& statement, std::span<const SqlParameter> parameters,
                      std::size_t columns, const RowHandler& on_row);
-    void Transact(const std::function<void()>& begin, const std::function<void()>& work);
+    void Transact(const std::string& begin, const std::function<void()>& work);
+    void Queue(std::string statement, std::span<const SqlParameter> parameters);
+    // Sends what has been deferred, with `last` after it, and gives the answer to `last`.
+    Pipeline::Result Send(std::optional<Pipeline::Statement> last);
     bool SomePeerHasLeft();
 
     std::string location_;
     std::unique_ptr<Connection> connection_;
     bool in_transaction_ = false;
     std::unordered_map<std::int64_t, bool> held_;  // Whether each lock of the transaction is exclusive.
+    std::vector<Pipeline::Statement> deferred_;
+    std::vector<Pipeline::Statement> after_commit_;
 };
 
 }  // namespace koz::server

@@ -141,6 +141,19 @@ bool MayRead(Access access, const Path& path) {
     return access.actor.is_administrator || Allows(&Rule::read, access, path);
 }
 
+std::optional<Path> NodeReadToJudge(const Actor& actor, const Path& path) {
+    if (actor.is_administrator) return std::nullopt;
+    for (const Rule& rule : kRules) {
+        auto node = Match(rule, path);
+        if (!node) continue;
+        const bool reads =
+            rule.write == OwnEntry || rule.write == OwnRecord || rule.write == OwnDeletionRequest;
+        if (reads && node->back() == actor.user_id) return node;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 bool MayWrite(Access access) {
     return access.actor.is_administrator ||
            std::ranges::all_of(access.changes, [&access](const auto& change) {

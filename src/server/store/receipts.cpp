@@ -23,8 +23,8 @@ std::optional<boost::json::value> Receipts::Find(const std::string& id) {
 }
 
 void Receipts::Keep(const std::string& id, const boost::json::value& result, Millis until) {
-    sql_.Execute("INSERT INTO receipts (id, result, expires) VALUES (?, ?, ?)",
-                 {id, boost::json::serialize(result), until});
+    sql_.Defer("INSERT INTO receipts (id, result, expires) VALUES (?, ?, ?)",
+               {id, boost::json::serialize(result), until});
 }
 
 void Receipts::DropExpired(Millis now) { sql_.Execute("DELETE FROM receipts WHERE expires < ?", {now}); }

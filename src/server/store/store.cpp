@@ -79,7 +79,7 @@ json::value Store::Write(const Actor& actor, const json::object& request) {
         // The rules and the expected values read the tree: what they saw must hold until the commit.
         tree_.SetLocking(true);
         const std::shared_ptr<void> unlock(nullptr, [this](void*) { tree_.SetLocking(false); });
-        LockAhead(receipt, expected, *values);
+        LockAhead(actor, receipt, expected, *values);
         if (auto earlier = receipt ? receipts_.Find(*receipt) : std::nullopt) {
             result = std::move(*earlier);
             return;
@@ -88,6 +88,7 @@ json::value Store::Write(const Actor& actor, const json::object& request) {
         if (deadline.value_or(now) < now) {
             throw Refusal(Refusal::kUnavailable, "the write arrived too late");
         }
+        ReadAhead(actor, *values);
         if (expected) RequireValues(actor, *expected, now);
         const Changes changes = Permitted(actor, *values, now);
         Apply(actor, changes, now);
@@ -99,9 +100,9 @@ json::value Store::Write(const Actor& actor, const json::object& request) {
     return result;
 }
 
-// Each step below locks what it reads, which would cost the database a statement each.
-void Store::LockAhead(const std::optional<std::string>& receipt, const json::object* expected,
-                      const json::object& values) {
+// Each step of a write locks what it reads, which would cost the database a statement each.
+void Store::LockAhead(const Actor& actor, const std::optional<std::string>& receipt,
+                      const json::object* expected, const json::object& values) {
     std::vector<Path> paths;
     for (const json::object* named : {expected, &values}) {
         if (!named) continue;
@@ -111,9 +112,21 @@ void Store::LockAhead(const std::optional<std::string>& receipt, const json::obj
             } catch (const Refusal&) {
                 return;  // The steps refuse it in their turn.
             }
+            if (auto judged = NodeReadToJudge(actor, paths.back())) paths.push_back(std::move(*judged));
         }
     }
     tree_.LockAhead(paths, receipt ? std::vector{Receipts::LockKey(*receipt)} : std::vector<std::int64_t>());
+}
+
+// The nodes that the rules read whole, read first, give the tree all that the steps of the write read.
+void Store::ReadAhead(const Actor& actor, const json::object& values) {
+    for (const auto& [text, value] : values) {
+        try {
+            if (auto judged = NodeReadToJudge(actor, ParsePath(text))) tree_.Get(*judged);
+        } catch (const Refusal&) {
+            return;  // The steps refuse it in their turn.
+        }
+    }
 }
 
 void Store::Check(const Actor& actor, const json::object& values) { Permitted(actor, values, clock_.Now()); }
@@ -127,6 +140,8 @@ void Store::Batch(const std::function<void()>& work) {
             usage_.Forget();
             work();
             usage_.Commit();
+            // Outside the transaction: PostgreSQL lets only one transaction that announces commit at a time.
+            Announce();
         });
     } catch (...) {
         usage_.Forget();
@@ -136,12 +151,6 @@ void Store::Batch(const std::function<void()>& work) {
         throw;
     }
     in_batch_ = false;
-    // Outside the transaction: PostgreSQL lets only one transaction that announces commit at a time.
-    try {
-        Announce();
-    } catch (const SqlError&) {
-        // The others notice that this connection has gone, and read everything again.
-    }
     changed_paths_.merge(uncommitted_paths_);
 }
 
@@ -246,15 +255,16 @@ void Store::RequireRoom(const Usage::Deltas& deltas) {
     }
 }
 
+// Should an announcement fail, the others notice that this connection has gone, and read everything again.
 void Store::Announce() {
     std::string message;
     for (const std::string& path : uncommitted_paths_) {
         message += path + '\n';
         if (message.size() < kMaxAnnouncementBytes) continue;
-        sql_.Announce(message);
+        sql_.AnnounceAfterCommit(message);
         message.clear();
     }
-    if (!message.empty()) sql_.Announce(message);
+    if (!message.empty()) sql_.AnnounceAfterCommit(message);
 }
 
 }  // namespace koz::server

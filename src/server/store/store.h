@@ -46,8 +46,9 @@ public:
     void Set(std::string_view path, const boost::json::value& value);
 
 private:
-    void LockAhead(const std::optional<std::string>& receipt, const boost::json::object* expected,
-                   const boost::json::object& values);
+    void LockAhead(const Actor& actor, const std::optional<std::string>& receipt,
+                   const boost::json::object* expected, const boost::json::object& values);
+    void ReadAhead(const Actor& actor, const boost::json::object& values);
     Access AccessFor(const Actor& actor, const Changes& changes, Millis now);
     Changes Permitted(const Actor& actor, const boost::json::object& values, Millis now);
     void RequireValues(const Actor& actor, const boost::json::object& expected, Millis now);

@@ -29,6 +29,8 @@ SqlParameter OrderingOf(const Path& path, const json::value& value) {
     return StoredPath({path[0], path[2]}) + StoredOrder(value) + StoredKey(path[1]);
 }
 
+const std::string& RowPath(const std::array<std::string, 2>& row) { return row.front(); }
+
 void AddLeaf(Tree::Child& node, std::string_view stored_tail, const std::string& value,
              std::size_t max_bytes) {
     node.bytes += stored_tail.size() + value.size();
@@ -96,30 +98,39 @@ Tree::Child Tree::Load(const Path& path, std::size_t max_bytes) {
 
 void Tree::Set(const Path& path, const json::value& value) {
     Lock(path);
-    scanned_.clear();
     const std::string stored = StoredPath(path);
+    const bool was_leaf = IsLeaf(stored);
+    scanned_.clear();
     // The usual write replaces one leaf by another.
-    if (!value.is_null() && !value.is_object() &&
-        sql_.Execute("UPDATE nodes SET value = ?, ordering = ? WHERE path = ?",
-                     {json::serialize(value), OrderingOf(path, value), stored}) > 0) {
-        return;
+    if (!value.is_null() && !value.is_object()) {
+        const std::string update = "UPDATE nodes SET value = ?, ordering = ? WHERE path = ?";
+        if (was_leaf) return sql_.Defer(update, {json::serialize(value), OrderingOf(path, value), stored});
+        if (sql_.Execute(update, {json::serialize(value), OrderingOf(path, value), stored}) > 0) return;
     }
-    sql_.Execute("DELETE FROM nodes WHERE path >= ? AND path < ?", {stored, EndOf(stored)});
+    sql_.Defer("DELETE FROM nodes WHERE path >= ? AND path < ?", {stored, EndOf(stored)});
     if (value.is_null()) return;
 
     // A leaf on the way down makes room for children.
     Path walked;
     for (const std::string& key : path) {
-        if (!walked.empty()) sql_.Execute("DELETE FROM nodes WHERE path = ?", {StoredPath(walked)});
+        if (!walked.empty()) sql_.Defer("DELETE FROM nodes WHERE path = ?", {StoredPath(walked)});
         walked.push_back(key);
     }
     Insert(walked, value);
 }
 
+bool Tree::IsLeaf(const std::string& stored) const {
+    const auto* rows = Scanned(stored);
+    if (!rows) return false;
+    const auto row = std::ranges::lower_bound(*rows, stored, {}, RowPath);
+    return row != rows->end() && row->front() == stored &&
+           (std::next(row) == rows->end() || !std::next(row)->front().starts_with(stored));
+}
+
 void Tree::Insert(Path& path, const json::value& value) {
     if (!value.is_object()) {
-        sql_.Execute("INSERT INTO nodes (path, value, ordering) VALUES (?, ?, ?)",
-                     {StoredPath(path), json::serialize(value), OrderingOf(path, value)});
+        sql_.Defer("INSERT INTO nodes (path, value, ordering) VALUES (?, ?, ?)",
+                   {StoredPath(path), json::serialize(value), OrderingOf(path, value)});
         return;
     }
     for (const auto& [key, child] : value.get_object()) {
@@ -185,8 +196,7 @@ void Tree::Scan(const std::string& column, const std::string& prefix, const Span
                 const RowVisitor& visit, const std::string& value) {
     const bool whole = locking_ && column == "path" && span.from.empty() && span.before.empty();
     if (const auto* rows = whole ? Scanned(prefix) : nullptr) {
-        for (auto row = std::ranges::lower_bound(
-                 *rows, prefix, {}, [](const auto& row) -> const std::string& { return row[0]; });
+        for (auto row = std::ranges::lower_bound(*rows, prefix, {}, RowPath);
              row != rows->end() && row->front().starts_with(prefix); ++row) {
             if (!visit(std::string_view(row->front()).substr(prefix.size()), row->back())) return;
         }

@@ -66,6 +66,8 @@ private:
                             std::vector<std::int64_t>& exclusive);
     // The rows of a node scanned whole in this locked write, or null.
     const std::vector<std::array<std::string, 2>>* Scanned(const std::string& prefix) const;
+    // Whether what was scanned shows a plain value stored at `stored`.
+    bool IsLeaf(const std::string& stored) const;
     Child Load(const Path& path, std::size_t max_bytes = kMaxNodeBytes);
     void Insert(Path& path, const boost::json::value& value);
     void Scan(const std::string& column, const std::string& prefix, const Span& span, const RowVisitor& visit,

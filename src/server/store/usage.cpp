@@ -67,13 +67,13 @@ void Usage::Record(const Changes& changes, const Actor& writer) {
         if (!TouchesReports(path)) continue;
         const auto report = ReportOf(path);
         if (!writer.is_administrator && report) {
-            sql_.Execute(
+            sql_.Defer(
                 "INSERT INTO report_senders (report, sender) VALUES (?, ?) ON CONFLICT (report) DO NOTHING",
                 {StoredPath(*report), SenderOf(writer)});
         } else if (!report || report == path) {
             const std::string stored = StoredPath(path);
-            sql_.Execute("DELETE FROM report_senders WHERE report >= ? AND report < ?",
-                         {stored, EndOf(stored)});
+            sql_.Defer("DELETE FROM report_senders WHERE report >= ? AND report < ?",
+                       {stored, EndOf(stored)});
         }
     }
 }
@@ -109,7 +109,7 @@ void Usage::Commit() {
     for (const auto& [owner, bytes] : added_) {
         if (bytes == 0) continue;
         const std::int64_t total = std::max<std::int64_t>(0, Stored(owner));
-        sql_.Execute(
+        sql_.Defer(
             "INSERT INTO stored_bytes (owner, bytes) VALUES (?, ?) ON CONFLICT (owner) DO UPDATE SET bytes = "
             "?",
             {owner, total, total});
