@@ -23,7 +23,8 @@ Cards CardsOf(const TableState& table, int seat, bool legal) {
 }
 
 // Noted when the card is played, not when it is chosen: every client of a room applies a move exactly
-// once, but may work it out never or twice. A person who plays the same card has held nothing back.
+// once, but may work it out never or twice. Offline a person who plays the same card has held nothing
+// back, and the table does not ask for the note.
 void RememberDuck(const TableState& table, int seat, const MyCard& card) {
     const TableView view = ViewOf(table, 0);
     const RobotMove move = ChooseMove(view, seat);
@@ -106,12 +107,12 @@ std::optional<MyCard> LowestLegalCard(const TableState& table, int seat) {
     return *std::ranges::min_element(legal, {}, &MyCard::Value);
 }
 
-PlayResult PlayCard(const TableState& table, MyCard card, bool by_robot) {
+PlayResult PlayCard(const TableState& table, MyCard card, bool notes_duck) {
     Rules& rules = table.rules;
     const int seat = card.UserId - 1;
     Cards& hand = table.players.at(seat).UserCardList;
     card = hand.at(GetCardIndex(hand, card.Value, card.Type));
-    if (by_robot && rules.ThrowCard > 0) RememberDuck(table, seat, card);
+    if (notes_duck && rules.ThrowCard > 0) RememberDuck(table, seat, card);
     RemoveUserAllCard(hand, card);
     table.memory.ThrowCardList.push_back(card);
 

@@ -49,9 +49,9 @@ struct PlayResult {
 };
 
 // Moves a card from its owner's hand into the trick and keeps every book: the trick, the played cards,
-// the suits shown void, the turn and the tricks won, and, when a robot played it, whether it held an ace
-// back. Of `card` only owner, suit and value are read. It must be in the hand; ask MayPlay first unless a
-// robot chose it.
-PlayResult PlayCard(const TableState& table, MyCard card, bool by_robot);
+// the suits shown void, the turn and the tricks won, and, with `notes_duck`, whether it held an ace back as
+// a robot would. Of `card` only owner, suit and value are read. It must be in the hand; ask MayPlay first
+// unless a robot chose it.
+PlayResult PlayCard(const TableState& table, MyCard card, bool notes_duck);
 
 }  // namespace koz

@@ -96,8 +96,11 @@ void CardPlay::Apply(const MyCard& card) {
     TakeBack();
     table_.ClearCardShow(object.Seat());
 
-    const bool by_robot = table_.MyCardMemory.UserTypeList[object.Seat()] == SeatKind::Robot;
-    const PlayResult result = PlayCard(table_.State(), card, by_robot);
+    // Whether a robot plays a seat now hangs on when this client heard of its player leaving, which a client
+    // that was behind or away hears at another step than the others. So online, the aces that the robots
+    // hold back are noted from the cards alone, for every seat.
+    constexpr bool kNotesEveryDuck = true;
+    const PlayResult result = PlayCard(table_.State(), card, kNotesEveryDuck);
     Animate(object, result, thrown);
     table_.PassTurnTo(table_.Statics.UserQueue);
     if (result.TrickComplete()) ShowTricks(result.credited);

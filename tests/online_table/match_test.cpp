@@ -27,11 +27,6 @@ protected:
                 const std::string outlook = Outlook(*player.Table()).toStdString();
                 EXPECT_EQ(outlook, outlooks_.emplace(step.Id, outlook).first->second) << "step " << step.Id;
                 if (player.Table()->IsUserReady) rows_[&player] = player.Table()->MyCardMemory.MyScoreTable;
-                // Only a robot holds an ace back; what a person plays tells the robots nothing of the kind.
-                const DuckMemory& ducks = player.Table()->MyCardMemory.UserYawnList;
-                if (GetParam().custom) {
-                    EXPECT_TRUE(ducks == DuckMemory{}) << ducks.ToText();
-                }
             });
         }
     }
@@ -93,6 +88,36 @@ TEST(Awards, FollowThePlaceAndTheKindOfTable) {
             EXPECT_EQ(AwardFor(kind, place, 1600), awards[place - 1]) << kind.Scene().toStdString() << place;
     }
     EXPECT_EQ(AwardFor({Partners, true}, 4, 10), 200);
+}
+
+// The first client has not yet heard that the player of the third seat has left for good, and sees the seat
+// away; the second has, and sees a robot. The robot plays the seat on both, and both note its ducks alike.
+TEST_F(OnlineTable, TheDucksOfASeatDoNotHangOnTheNewsOfItsPlayer) {
+    ASSERT_OK(Deal(Variant::Auction, 2));
+    constexpr int kSeat = 2;
+    const auto not_heard_yet = [this] {
+        CardMemory& memory = Table(0).MyCardMemory;
+        memory.UserTypeList[kSeat] = memory.UserTypeListReal[kSeat] = SeatKind::Player;
+        memory.UserIsActivtyList[kSeat] = true;
+    };
+    not_heard_yet();
+    party_[0].Session()->Queue.Applied.Listen(&party_[0], [&](const XRpcProc& step) {
+        if (step.ProccesNumber == Step::Deal) not_heard_yet();
+    });
+    std::map<int, std::string> ducks;
+    int seat_ducked = 0;
+    for (OnlinePlayer& player : party_.Players()) {
+        player.Session()->Queue.Applied.Listen(&player, [&](const XRpcProc& step) {
+            const DuckMemory& noted = player.Table()->MyCardMemory.UserYawnList;
+            EXPECT_EQ(noted.ToText(), ducks.emplace(step.Id, noted.ToText()).first->second)
+                << "step " << step.Id;
+            for (const int leader : {0, 1, 3})
+                for (const int suit : kSuits) seat_ducked += noted.Has(leader, kSeat, suit);
+        });
+    }
+    for (OnlinePlayer& player : party_.Players()) player.Table()->GameCountsOnlineIhale = 20;
+    SetPlaying(true);
+    ASSERT_OK(party_.RunUntil([&] { return seat_ducked > 0 || HasFailure(); }, 3000));
 }
 
 TEST_F(OnlineTable, AMatchGoesOnUntilSomebodyLeadsAndWhoCannotPayForTheNextLeaves) {
