@@ -21,10 +21,10 @@ void Report::Print() const {
     QJsonObject line;
     for (const auto& [key, value, meaning, is_flag] : figures_) {
         if (is_flag) {
-            std::printf("%-24s %12s  %s\n", key.c_str(), value != 0 ? "yes" : "no", meaning.c_str());
+            std::printf("%-30s %12s  %s\n", key.c_str(), value != 0 ? "yes" : "no", meaning.c_str());
             line.insert(QString::fromStdString(key), value != 0);
         } else {
-            std::printf("%-24s %12.10g  %s\n", key.c_str(), value, meaning.c_str());
+            std::printf("%-30s %12.10g  %s\n", key.c_str(), value, meaning.c_str());
             line.insert(QString::fromStdString(key), value);
         }
     }

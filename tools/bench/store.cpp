@@ -28,6 +28,12 @@ constexpr int kLowestBalance = 5000;
 constexpr int kFloorCommits = 200;
 constexpr std::size_t kWholeWindowBytes = 1 << 20;
 
+// What a frame of a 60 Hz display leaves for the game's work.
+bool OverFrameBudget(double milliseconds) {
+    constexpr double kFrameBudgetMs = 16;
+    return milliseconds > kFrameBudgetMs;
+}
+
 double SecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
@@ -254,8 +260,14 @@ void Measure(const options::variables_map& arguments) {
     report.Add("floor_tx_per_s", floor, "the bare database, committing one row at a time");
     report.Add("query_ms", Percentile(query_ms, 0.5), "a ranking window of 100 users, median");
     report.Add("rebuild_s", rebuild.at("rebuild_s").front(), "the console ranks every user");
-    report.Add("rebuild_frame_p99_ms", Percentile(rebuild.at("frame_ms"), 0.99),
-               "from one frame to the next meanwhile");
+    const std::vector<double>& work_ms = rebuild.at("frame_work_ms");
+    report.Add("rebuild_frame_p99_ms", Percentile(work_ms, 0.99),
+               "the game's work for one frame meanwhile, all of its main thread");
+    report.Add("rebuild_frames_over_16ms",
+               static_cast<double>(std::ranges::count_if(work_ms, OverFrameBudget)),
+               "frames whose work took more than 16 ms");
+    report.Add("rebuild_frame_interval_p99_ms", Percentile(rebuild.at("frame_interval_ms"), 0.99),
+               "from one frame to the next, as the window's 16 ms timer paces them");
     if (servers.size() > 1) {
         report.Add("servers", static_cast<double>(servers.size()), "on the one database");
         report.AddFlag("balances_match", BalancesMatch(database, players),

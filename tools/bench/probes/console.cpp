@@ -1,6 +1,8 @@
 // The administrator's game in its window, rebuilding the ranking. Arguments: server, e-mail address,
 // password.
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
 
 #include "app/app.h"
 #include "app/window.h"
@@ -16,6 +18,36 @@
 
 namespace koz::bench {
 namespace {
+
+// Counts the time that the main thread spends on events: the frames' steps, drawing and handing the picture
+// over, reading the sockets, deleting, and whatever else Qt does there. Only waiting is left out.
+class TimedApplication final : public QGuiApplication {
+public:
+    using QGuiApplication::QGuiApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (QThread::currentThread() != thread() || depth_ > 0)
+            return QGuiApplication::notify(receiver, event);
+        ++depth_;
+        const qint64 start = clock_.nsecsElapsed();
+        const bool handled = QGuiApplication::notify(receiver, event);
+        busy_ns_ += clock_.nsecsElapsed() - start;
+        --depth_;
+        return handled;
+    }
+
+    // The main thread's time at work so far, in milliseconds.
+    double BusyMs() const { return busy_ns_ / 1e6; }
+
+private:
+    QElapsedTimer clock_ = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    qint64 busy_ns_ = 0;
+    int depth_ = 0;
+};
 
 class RebuildRun : public Component {
 public:
@@ -35,9 +67,14 @@ public:
         console.SetStartButtonProcc("SetAllRank");
         console.StartChosen();
         const double start = engine.RealTime();
+        // This resumes within each frame's step, so one reading to the next holds the whole of a frame: its
+        // step, its drawing, and all that the thread did until the next step began.
+        const auto& application = *static_cast<const TimedApplication*>(QCoreApplication::instance());
+        double busy_ms = application.BusyMs();
         while (console.IsBusy()) {
             co_await NextFrame();
-            Say("frame_ms", engine.RealDeltaTime() * 1000);
+            Say("frame_interval_ms", engine.RealDeltaTime() * 1000);
+            Say("frame_work_ms", application.BusyMs() - std::exchange(busy_ms, application.BusyMs()));
         }
         Say("rebuild_s", engine.RealTime() - start);
         const QString state = engine.Get(status_line::kJob).Text();
@@ -51,8 +88,8 @@ public:
 
 int main(int argc, char** argv) {
     koz::UseNoDisplay();
-    const QGuiApplication application(argc, argv);
-    const QStringList arguments = QGuiApplication::arguments();
+    koz::bench::TimedApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
     koz::AppOptions options;
     options.engine.config.Set("server/url", arguments.value(1));
     koz::SocketNetwork network;
