@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,7 @@ public:
         std::vector<std::vector<std::string>> rows;  // Every column as text, NULL as "".
         std::int64_t changed = 0;
     };
+    using RowsHandler = std::function<void(std::vector<std::vector<std::string>>& rows)>;
 
     // Throws `SqlError` with the first failure of a statement that may not fail, once all are answered.
     std::vector<Result> Run(PGconn* connection, std::span<const Statement> statements);

@@ -205,11 +205,26 @@ void Sql::Queue(std::string statement, std::span<const SqlParameter> parameters)
     if (deferred_.size() >= kMaxDeferred) Send(std::nullopt);
 }
 
+void Sql::DeferQuery(const std::string& statement, Parameters parameters, std::size_t columns,
+                     Pipeline::RowsHandler on_rows) {
+    if (!IsPostgres() || !in_transaction_) {
+        std::vector<std::vector<std::string>> rows;
+        Run(statement, Span(parameters), columns, [&rows](std::span<std::string> row) {
+            rows.emplace_back(std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
+        });
+        return on_rows(rows);
+    }
+    deferred_queries_.emplace_back(deferred_.size(), std::move(on_rows));
+    Queue(statement, Span(parameters));
+}
+
 Pipeline::Result Sql::Send(std::optional<Pipeline::Statement> last) {
     std::vector<Pipeline::Statement> statements = std::exchange(deferred_, {});
+    const auto queries = std::exchange(deferred_queries_, {});
     if (last) statements.push_back(std::move(*last));
     Connection& connection = Open();
     std::vector<Pipeline::Result> answers = connection.pipeline.Run(connection.Postgres(), statements);
+    for (const auto& [place, on_rows] : queries) on_rows(answers.at(place).rows);
     return answers.empty() ? Pipeline::Result() : std::move(answers.back());
 }
 
@@ -288,6 +303,7 @@ void Sql::Transact(const std::string& begin, const std::function<void()>& work) 
         if (IsPostgres() && deferred_.size() == 1 && deferred_.front().text == begin &&
             after_commit_.empty()) {
             deferred_.clear();  // Nothing was asked.
+            deferred_queries_.clear();
         } else if (IsPostgres()) {
             Defer("COMMIT");
             deferred_.insert(deferred_.end(), after_commit_.begin(), after_commit_.end());
@@ -302,6 +318,7 @@ void Sql::Transact(const std::string& begin, const std::function<void()>& work) 
         in_transaction_ = false;
         held_.clear();
         deferred_.clear();
+        deferred_queries_.clear();
         after_commit_.clear();
         try {
             connection_->session.rollback();

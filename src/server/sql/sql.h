@@ -58,6 +58,13 @@ public:
     // Inside a transaction: an `Execute` whose answer nobody waits for. PostgreSQL receives it together with
     // the next statement, or with the commit, in one round trip; a failure fails that one or the commit.
     void Defer(const std::string& statement, Parameters parameters = {});
+    // The same for a query of so many columns, whose rows go to `on_rows` once they have come.
+    void DeferQuery(const std::string& statement, Parameters parameters, std::size_t columns,
+                    Pipeline::RowsHandler on_rows);
+    // Sends what has been deferred, if anything.
+    void Flush() {
+        if (!deferred_.empty()) Send(std::nullopt);
+    }
 
     // Every column comes as text, NULL as "":
     //   for (const auto& [id, name] : sql.Query<2>("SELECT id, name FROM pets WHERE age > ?", {age}))
@@ -125,6 +132,7 @@ private:
     bool in_transaction_ = false;
     std::unordered_map<std::int64_t, bool> held_;  // Whether each lock of the transaction is exclusive.
     std::vector<Pipeline::Statement> deferred_;
+    std::vector<std::pair<std::size_t, Pipeline::RowsHandler>> deferred_queries_;  // By place in `deferred_`.
     std::vector<Pipeline::Statement> after_commit_;
 };
 

@@ -80,6 +80,7 @@ json::value Store::Write(const Actor& actor, const json::object& request) {
         tree_.SetLocking(true);
         const std::shared_ptr<void> unlock(nullptr, [this](void*) { tree_.SetLocking(false); });
         LockAhead(actor, receipt, expected, *values);
+        ReadAhead(actor, *values);
         if (auto earlier = receipt ? receipts_.Find(*receipt) : std::nullopt) {
             result = std::move(*earlier);
             return;
@@ -88,7 +89,6 @@ json::value Store::Write(const Actor& actor, const json::object& request) {
         if (deadline.value_or(now) < now) {
             throw Refusal(Refusal::kUnavailable, "the write arrived too late");
         }
-        ReadAhead(actor, *values);
         if (expected) RequireValues(actor, *expected, now);
         const Changes changes = Permitted(actor, *values, now);
         Apply(actor, changes, now);
@@ -118,11 +118,12 @@ void Store::LockAhead(const Actor& actor, const std::optional<std::string>& rece
     tree_.LockAhead(paths, receipt ? std::vector{Receipts::LockKey(*receipt)} : std::vector<std::int64_t>());
 }
 
-// The nodes that the rules read whole, read first, give the tree all that the steps of the write read.
+// The nodes that the rules read whole, read first, give the tree all that the steps of the write read. They
+// travel with the receipt's lookup.
 void Store::ReadAhead(const Actor& actor, const json::object& values) {
     for (const auto& [text, value] : values) {
         try {
-            if (auto judged = NodeReadToJudge(actor, ParsePath(text))) tree_.Get(*judged);
+            if (auto judged = NodeReadToJudge(actor, ParsePath(text))) tree_.ReadAhead(*judged);
         } catch (const Refusal&) {
             return;  // The steps refuse it in their turn.
         }

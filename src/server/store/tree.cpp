@@ -29,6 +29,11 @@ SqlParameter OrderingOf(const Path& path, const json::value& value) {
     return StoredPath({path[0], path[2]}) + StoredOrder(value) + StoredKey(path[1]);
 }
 
+std::string ScanStatement(const std::string& column, bool backwards, const std::string& value) {
+    return "SELECT " + column + ", " + value + " FROM nodes WHERE " + column + " >= ? AND " + column +
+           " < ? ORDER BY " + column + (backwards ? " DESC" : "") + " LIMIT " + std::to_string(kRowsPerFetch);
+}
+
 const std::string& RowPath(const std::array<std::string, 2>& row) { return row.front(); }
 
 void AddLeaf(Tree::Child& node, std::string_view stored_tail, const std::string& value,
@@ -100,7 +105,7 @@ void Tree::Set(const Path& path, const json::value& value) {
     Lock(path);
     const std::string stored = StoredPath(path);
     const bool was_leaf = IsLeaf(stored);
-    scanned_.clear();
+    Forget();
     // The usual write replaces one leaf by another.
     if (!value.is_null() && !value.is_object()) {
         const std::string update = "UPDATE nodes SET value = ?, ordering = ? WHERE path = ?";
@@ -117,6 +122,20 @@ void Tree::Set(const Path& path, const json::value& value) {
         walked.push_back(key);
     }
     Insert(walked, value);
+}
+
+void Tree::ReadAhead(const Path& path) {
+    if (!locking_) return;
+    Lock(path);
+    const std::string prefix = StoredPath(path);
+    read_ahead_ = true;
+    sql_.DeferQuery(ScanStatement("path", false, "value"), {prefix, EndOf(prefix)}, 2,
+                    [this, prefix, scans = scans_](std::vector<std::vector<std::string>>& rows) {
+                        if (scans != scans_ || std::ssize(rows) >= kRowsPerFetch) return;
+                        std::vector<std::array<std::string, 2>> kept;
+                        for (auto& row : rows) kept.push_back({std::move(row.at(0)), std::move(row.at(1))});
+                        scanned_.insert_or_assign(prefix, std::move(kept));
+                    });
 }
 
 bool Tree::IsLeaf(const std::string& stored) const {
@@ -195,6 +214,7 @@ const std::vector<std::array<std::string, 2>>* Tree::Scanned(const std::string& 
 void Tree::Scan(const std::string& column, const std::string& prefix, const Span& span,
                 const RowVisitor& visit, const std::string& value) {
     const bool whole = locking_ && column == "path" && span.from.empty() && span.before.empty();
+    if (whole && std::exchange(read_ahead_, false)) sql_.Flush();
     if (const auto* rows = whole ? Scanned(prefix) : nullptr) {
         for (auto row = std::ranges::lower_bound(*rows, prefix, {}, RowPath);
              row != rows->end() && row->front().starts_with(prefix); ++row) {
@@ -202,9 +222,7 @@ void Tree::Scan(const std::string& column, const std::string& prefix, const Span
         }
         return;
     }
-    const std::string statement = "SELECT " + column + ", " + value + " FROM nodes WHERE " + column +
-                                  " >= ? AND " + column + " < ? ORDER BY " + column +
-                                  (span.backwards ? " DESC" : "") + " LIMIT " + std::to_string(kRowsPerFetch);
+    const std::string statement = ScanStatement(column, span.backwards, value);
     std::string from = prefix + span.from;
     std::string before = span.before.empty() ? EndOf(prefix) : prefix + span.before;
     while (true) {

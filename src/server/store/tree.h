@@ -37,11 +37,13 @@ public:
     // was read still holds when the transaction writes. Writes below a node and above it wait for each other.
     void SetLocking(bool locking) {
         locking_ = locking;
-        scanned_.clear();
+        Forget();
     }
     // While locking: locks these nodes as reading or setting them would, together with the keys in `first`,
     // all in one go.
     void LockAhead(std::span<const Path> paths, std::vector<std::int64_t> first);
+    // While locking: reads the node whole together with the next statement, for the reads within it.
+    void ReadAhead(const Path& path);
 
     bool IsEmpty();
     // Null when the node is missing.
@@ -68,6 +70,11 @@ private:
     const std::vector<std::array<std::string, 2>>* Scanned(const std::string& prefix) const;
     // Whether what was scanned shows a plain value stored at `stored`.
     bool IsLeaf(const std::string& stored) const;
+    void Forget() {
+        scanned_.clear();
+        ++scans_;
+        read_ahead_ = false;
+    }
     Child Load(const Path& path, std::size_t max_bytes = kMaxNodeBytes);
     void Insert(Path& path, const boost::json::value& value);
     void Scan(const std::string& column, const std::string& prefix, const Span& span, const RowVisitor& visit,
@@ -78,6 +85,8 @@ private:
     // While locking, what the tree reads holds until it is set, so a node once read whole is not read again,
     // nor is any node within it. By stored path.
     std::map<std::string, std::vector<std::array<std::string, 2>>> scanned_;
+    std::uint64_t scans_ = 0;  // Which of them: what was read before is of no use once it has changed.
+    bool read_ahead_ = false;  // The answer to `ReadAhead` may still be on its way.
 };
 
 }  // namespace koz::server
