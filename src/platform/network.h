@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QUrl>
 #include <memory>
@@ -23,6 +24,8 @@ struct LinkEvent {
 
     Kind kind = Kind::Closed;
     QByteArray frame{};
+    std::optional<QJsonObject>
+        json{};  // The frame already read as a JSON object, where the network did that.
 };
 
 // One connection that carries text frames in order. It reports `Opened`, frames, and last `Closed`; one that

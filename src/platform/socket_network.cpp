@@ -2,12 +2,15 @@
 
 #include <QDeadlineTimer>
 #include <QHostAddress>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QSslConfiguration>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWebSocket>
+#include <atomic>
 #include <deque>
 
 namespace koz {
@@ -15,6 +18,8 @@ namespace {
 
 constexpr quint64 kMaxIncomingFrameBytes = 256 * 1024 * 1024;  // The console reads whole tables.
 constexpr std::chrono::seconds kTimeToClose{3};
+// A frame this large is read as JSON on a worker thread: the console's pages take milliseconds each.
+constexpr qsizetype kReadAsideCharacters = 32 * 1024;
 
 bool IsTls(const QUrl& url) { return url.scheme() == "https"; }
 
@@ -36,9 +41,8 @@ public:
         }
         QObject::connect(socket_, &QWebSocket::connected, &receiver_,
                          [this] { Push({LinkEvent::Kind::Opened}); });
-        QObject::connect(socket_, &QWebSocket::textMessageReceived, &receiver_, [this](const QString& text) {
-            Push({LinkEvent::Kind::Frame, text.toUtf8()});
-        });
+        QObject::connect(socket_, &QWebSocket::textMessageReceived, &receiver_,
+                         [this](const QString& text) { OnText(text); });
         QObject::connect(socket_, &QWebSocket::disconnected, &receiver_, [this] { OnClosed(); });
         QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &receiver_,
                          [this] { OnClosed(); });
@@ -67,18 +71,44 @@ public:
         if (IsOpen()) socket_->sendTextMessage(QString::fromUtf8(frame));
     }
 
+    // In order: a frame being read holds back those after it.
     std::optional<LinkEvent> Poll() override {
         if (events_.empty()) return std::nullopt;
-        LinkEvent event = std::move(events_.front());
+        auto& [event, reading] = events_.front();
+        if (reading) {
+            if (!reading->done.load(std::memory_order_acquire)) return std::nullopt;
+            event.frame = std::move(reading->frame);
+            event.json = std::move(reading->json);
+        }
+        LinkEvent polled = std::move(event);
         events_.pop_front();
-        return event;
+        return polled;
     }
 
 private:
+    // A frame that a worker thread reads. It outlives the link if need be.
+    struct Reading {
+        QString text;
+        QByteArray frame{};
+        QJsonObject json{};
+        std::atomic<bool> done = false;
+    };
+
     bool IsOpen() const { return !closed_ && socket_->isValid(); }
 
-    void Push(LinkEvent event) {
-        if (!closed_) events_.push_back(std::move(event));
+    void OnText(const QString& text) {
+        if (text.size() < kReadAsideCharacters) return Push({LinkEvent::Kind::Frame, text.toUtf8()});
+        auto reading = std::make_shared<Reading>(text);
+        QThreadPool::globalInstance()->start([reading] {
+            reading->frame = std::exchange(reading->text, {}).toUtf8();
+            reading->json = QJsonDocument::fromJson(reading->frame).object();
+            reading->done.store(true, std::memory_order_release);
+        });
+        Push({LinkEvent::Kind::Frame}, std::move(reading));
+    }
+
+    void Push(LinkEvent event, std::shared_ptr<Reading> reading = nullptr) {
+        if (!closed_) events_.emplace_back(std::move(event), std::move(reading));
     }
 
     void OnClosed() {
@@ -88,7 +118,7 @@ private:
 
     QObject receiver_;
     QWebSocket* socket_;
-    std::deque<LinkEvent> events_;
+    std::deque<std::pair<LinkEvent, std::shared_ptr<Reading>>> events_;
     bool closed_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
+#include <QWebSocketServer>
 #include <csignal>
 #include <list>
 
@@ -123,6 +124,39 @@ TEST_F(Sockets, TwoPlayersShareARoomOverTlsUntilTheServerShutsDown) {
     EXPECT_EQ(server->Stop(SIGTERM), 0);
     EXPECT_TRUE(Until([&] { return !ayse.IsConnected() && !can.IsConnected(); }));
     EXPECT_EQ(FirstEvent(*network, url + "/rooms"), LinkEvent::Kind::Closed);
+}
+
+// Large frames are read as JSON on another thread; every frame still comes whole, once and in its order.
+TEST_F(Sockets, LargeFramesComeReadAndInTheirOrder) {
+    QWebSocketServer sender("koz", QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(sender.listen(QHostAddress::LocalHost));
+    QStringList frames;
+    for (const int characters : {10, 100'000, 20, 50'000, 30})
+        frames << QString(R"({"n":%1,"pad":"%2"})").arg(frames.size()).arg(QString(characters, u'ş'));
+    QObject::connect(&sender, &QWebSocketServer::newConnection, [&] {
+        QWebSocket* peer = sender.nextPendingConnection();
+        for (const QString& frame : frames) peer->sendTextMessage(frame);
+        peer->close();
+    });
+    network.emplace();
+    const auto link = network->Open(QUrl(QString("http://127.0.0.1:%1").arg(sender.serverPort())));
+
+    std::vector<LinkEvent> events;
+    ASSERT_TRUE(Until([&] {
+        while (auto event = link->Poll()) events.push_back(std::move(*event));
+        return !events.empty() && events.back().kind == LinkEvent::Kind::Closed;
+    }));
+    ASSERT_EQ(events.size(), frames.size() + 2);
+    EXPECT_EQ(events.front().kind, LinkEvent::Kind::Opened);
+    for (int n = 0; n < frames.size(); ++n) {
+        const LinkEvent& event = events[n + 1];
+        EXPECT_EQ(event.kind, LinkEvent::Kind::Frame);
+        EXPECT_EQ(event.frame, frames[n].toUtf8()) << n;
+        if (event.json) {
+            EXPECT_EQ(*event.json, QJsonDocument::fromJson(event.frame).object()) << n;
+        }
+    }
+    EXPECT_TRUE(events[2].json && events[4].json);
 }
 
 TEST_F(Sockets, HttpFailuresHaveTheirCodes) {
