@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t kMaxInFlight = 32;
 constexpr qsizetype kMaxBytesInFlight = 900 * 1024;
+// Answers past this are read in the next step, so that a burst of large pages does not hold up one frame.
+constexpr qsizetype kBytesReadPerStep = 256 * 1024;
 constexpr int kMaxNesting = 20;
 
 constexpr double kPingInterval = 2;
@@ -25,6 +27,16 @@ constexpr double kDeadlineMargin = 1;
 qint64 Milliseconds(double seconds) { return static_cast<qint64>(seconds * 1000); }
 
 QByteArray Encode(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
+
+QByteArray EncodeText(const QString& text) {
+    // A document cannot be a plain value, so the text is cut out of a list.
+    return QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+}
+
+// The encoded object with one more field, which it does not have yet.
+QByteArray WithField(const QByteArray& object, const char* key, qint64 value) {
+    return object.chopped(1) + ",\"" + key + "\":" + QByteArray::number(value) + '}';
+}
 
 QJsonObject Error(const QString& code, const QString& message) {
     return {{"error", code}, {"message", message}};
@@ -82,11 +94,12 @@ void DatabaseLink::Request(const QJsonObject& request, const QString& token, Ans
     body["id"] = ++last_id_;
     if (body["op"] == "write" && !body.contains("receipt"))
         body["receipt"] = client_id_ + QString::number(last_id_);
-    const qsizetype bytes = Encode(body).size();
-    if (bytes > kMaxBytesInFlight)
+    // Encoded once: a large write costs a frame's time each time it is encoded.
+    QByteArray text = Encode(body);
+    if (text.size() > kMaxBytesInFlight)
         return Refuse(database_error::kTooLarge, "the write is too large", std::move(answer));
-    pending_.push_back(
-        {last_id_, std::move(body), bytes, token, std::move(answer), now_ + Database::kPatience});
+    pending_.push_back({last_id_, std::move(text), body.contains("receipt"), token, std::move(answer),
+                        now_ + Database::kPatience});
 }
 
 void DatabaseLink::Refuse(const QString& code, const QString& message, Answer answer) {
@@ -111,11 +124,15 @@ void DatabaseLink::Step(double dt) {
 }
 
 void DatabaseLink::Receive() {
-    while (const auto event = link_ ? link_->Poll() : std::nullopt) {
+    qsizetype read = 0;
+    while (const auto event = link_ && read < kBytesReadPerStep ? link_->Poll() : std::nullopt) {
         heard_at_ = now_;
         switch (event->kind) {
             case LinkEvent::Kind::Opened: Send({{"client", client_id_}}); break;
-            case LinkEvent::Kind::Frame: OnFrame(QJsonDocument::fromJson(event->frame).object()); break;
+            case LinkEvent::Kind::Frame:
+                read += event->frame.size();
+                OnFrame(event->json ? *event->json : QJsonDocument::fromJson(event->frame).object());
+                break;
             case LinkEvent::Kind::Closed: Drop(); break;
         }
     }
@@ -147,7 +164,7 @@ void DatabaseLink::Expire() {
         if (in_flight_ > 0) Drop();
         const Pending expired = std::move(pending_.front());
         pending_.pop_front();
-        const bool may_be_applied = expired.was_sent && expired.request.contains("receipt");
+        const bool may_be_applied = expired.was_sent && expired.has_receipt;
         expired.answer(may_be_applied
                            ? Error(database_error::kUnconfirmed, "The server did not confirm the write")
                            : Error(database_error::kUnavailable, "The server did not answer"));
@@ -175,20 +192,20 @@ void DatabaseLink::Drop() {
 void DatabaseLink::SendRequests() {
     const bool all_sent = in_flight_ == pending_.size();
     const QString token = all_sent ? Token : pending_[in_flight_].token;
-    QJsonArray requests;
+    QByteArrayList requests;
     qsizetype bytes = 0;
-    for (std::size_t i = 0; i < in_flight_; ++i) bytes += pending_[i].bytes;
+    for (std::size_t i = 0; i < in_flight_; ++i) bytes += pending_[i].text.size();
     for (; in_flight_ < std::min(pending_.size(), kMaxInFlight); ++in_flight_) {
         Pending& next = pending_[in_flight_];
-        bytes += next.bytes;
+        bytes += next.text.size();
         if (next.token != token || bytes > kMaxBytesInFlight) break;
         if (!std::exchange(next.was_sent, true)) next.expires = now_ + Database::kPatience;
-        next.request["deadline"] = ServerTime() + Milliseconds(next.expires - now_ - kDeadlineMargin);
-        requests.append(next.request);
+        requests.append(WithField(next.text, "deadline",
+                                  ServerTime() + Milliseconds(next.expires - now_ - kDeadlineMargin)));
     }
     if (requests.isEmpty() && (!all_sent || token == sent_token_)) return;
     sent_token_ = token;
-    Send({{"token", token}, {"requests", requests}});
+    link_->Send("{\"token\":" + EncodeText(token) + ",\"requests\":[" + requests.join(',') + "]}");
 }
 
 void DatabaseLink::Send(const QJsonObject& frame) { link_->Send(Encode(frame)); }

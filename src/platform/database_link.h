@@ -33,8 +33,8 @@ public:
 private:
     struct Pending {
         qint64 id;
-        QJsonObject request;
-        qsizetype bytes;
+        QByteArray text;  // The request as it goes, but for its deadline.
+        bool has_receipt;
         QString token;
         Answer answer;
         double expires;

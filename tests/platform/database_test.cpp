@@ -82,6 +82,33 @@ TEST_F(DatabaseTest, ThousandsOfOperationsAndLongListsGetThrough) {
     EXPECT_EQ(KeysOf(Await(richest.GetValue()).value), keys.first(2500));
 }
 
+// However many large answers arrive at once, a step reads about one of them, so that no frame is long.
+TEST_F(DatabaseTest, LargeAnswersThatArriveTogetherAreReadOneAStepAndInOrder) {
+    constexpr int kNodes = 4;
+    constexpr int kCharacters = 300'000;
+    admin_.network.SetDelay(0.02, 0.02);
+    std::vector<Task<Snapshot>> reads;
+    for (int node = 0; node < kNodes; ++node) {
+        const QString path = "big/" + QString::number(node);
+        server_.Write(path, QString(kCharacters, QChar(u'a' + node)));
+        reads.push_back(admin_.db.Reference(path).GetValue());
+    }
+
+    std::vector<int> read_at(kNodes, -1);
+    int step = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (int node = 0; node < kNodes; ++node) {
+            if (read_at[node] < 0 && reads[node].IsCompleted()) read_at[node] = step;
+        }
+        ++step;
+        return std::ranges::none_of(read_at, [](int at) { return at < 0; });
+    }));
+    for (int node = 0; node < kNodes; ++node)
+        EXPECT_EQ(reads[node].GetResult().value.Text(), QString(kCharacters, QChar(u'a' + node)));
+    EXPECT_TRUE(std::ranges::adjacent_find(read_at, std::greater_equal()) == read_at.end())
+        << testing::PrintToString(read_at);
+}
+
 TEST_F(DatabaseTest, ListenersHearChangesAlsoAcrossALostConnection) {
     const QString path = "invites/" + ada_.id;
     server_.Write(path, Json(R"({"old": {"at": 1}, "a": {"at": 5}})"));
