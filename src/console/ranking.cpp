@@ -14,7 +14,8 @@ constexpr int kLeaders = 100;
 // What one frame puts into an update, so that the frame stays short. The characters are well within one
 // update's limit, however they encode.
 constexpr int kUsersPerUpdate = 500;
-constexpr std::size_t kUsersSeenPerFrame = 2500;
+// Each record seen becomes its row at once, and is let go, so that no frame frees a window's worth.
+constexpr std::size_t kUsersSeenPerFrame = 500;
 constexpr qsizetype kUsersRankedTogether = 5000;
 constexpr qsizetype kUpdateCharacters = 100'000;
 // Enough updates under way that the server always has the next one.
@@ -55,25 +56,26 @@ private:
     QJsonObject fields_;
 };
 
-// Ranking rows, gathered into one update. A row goes whole: the server stores it in a few statements, where
-// each child on its own would cost several.
-struct RowUpdate {
-    void Add(const Record& user, qint64 rank) {
-        QJsonObject row{{user_key::kRank, rank}};
+// An account's ranking row. A row goes whole: the server stores it in a few statements, where each child on
+// its own would cost several.
+struct Row {
+    Row() = default;
+    Row(const QString& user_id, const Record& user, qint64 rank)
+        : path(db::Path(db::kWorldRanking, user_id)),
+          values{{user_key::kRank, rank}},
+          characters(path.size()) {
         const auto copy = [&](const char* from, const char* to) {
             if (!user.Has(from)) return;
             const QString text = user.Text(from);
-            row.insert(QLatin1StringView(to), text);
+            values.insert(QLatin1StringView(to), text);
             characters += qsizetype(std::strlen(to)) + text.size();
         };
         for (const char* key : {user_key::kCoin, user_key::kUserId, user_key::kName, user_key::kFacebookId})
             copy(key, key);
         copy(user.Has(user_key::kPicture) ? user_key::kPicture : user_key::kFacebookId, user_key::kPicture);
-        const QString path = db::Path(db::kWorldRanking, user.Text(user_key::kUserId));
-        characters += path.size();
-        values.insert(path, row);
     }
 
+    QString path;
     QJsonObject values;
     qsizetype characters = 0;
 };
@@ -86,19 +88,13 @@ public:
 
 private:
     static bool Follows(const WindowsAhead& ahead);
-    bool Found(const RankingWindow& window, const Result<Snapshot>& read, std::vector<Snapshot>& users);
+    bool Found(const RankingWindow& window, Result<Snapshot> read, std::vector<Snapshot>& users);
     void Reached(const RankingWindow& window);
     // Whether the walk goes on after this empty window.
     bool PassEmpty(const RankingWindow& window, bool exists);
-    struct RankedUser {
-        QString id;
-        Record user;
-        qint64 rank;
-    };
-
-    // The accounts of a group of windows, numbered and in the order of their keys.
+    // The rows of a group of windows, by rank.
     struct Prepared {
-        std::vector<RankedUser> ranked;
+        std::vector<Row> ranked;
         QStringList leaders;
     };
     // A group whose rows are sent, with some of its updates maybe still under way.
@@ -109,7 +105,9 @@ private:
     };
 
     Routine Prepare(std::vector<Snapshot> users);
-    Routine Send(qint64 next_start);
+    void StartSending(qint64 next_start);
+    void SendSome();
+    bool IsSent() const { return next_row_ == sending_.size() || job_.FirstFailure(); }
     Routine Settle();
     void DropGuest(const Snapshot& user);
     void PassOver(const Snapshot& user);
@@ -121,22 +119,24 @@ private:
     RankingWalk& walk_;
     int passed_over_ = 0;
     Prepared prepared_;
+    std::vector<Row> sending_;
+    std::size_t next_row_ = 0;
     std::deque<Task<>> writes_;
     std::optional<Sent> sent_;
 };
 
 // The windows are read ahead of the ranking. Windows with records that follow one another are ranked
 // together up to a few thousand accounts, so that a stretch of small windows costs one round of updates,
-// and a group is made ready while the one before is written. The walk moves past a group once its rows are
-// written; nothing of a group is sent before the one before is written.
+// and a group is made ready while the one before is sent and written: each frame does a little of both, so
+// that the server always has the next update and no frame does much. The walk moves past a group once its
+// rows are written; nothing of a group is sent before the one before is written.
 Routine Rebuild::Run() {
     if (walk_.orderval > 0) job_.Log("Sıralamayı baştan kurmak için oyunu yeniden başlatın.");
     job_.WriteLog("Atlanan=>0", kPassedOverLine);
     WindowReader reader(job_.Db, &job_.Board, walk_.orderval);
-    const auto has_next = [&reader] { return reader.HasNext(); };
     while (true) {
-        co_await Until(has_next);
-        const WindowsAhead ahead = reader.TakeNext();
+        for (; !reader.HasNext(); co_await NextFrame()) SendSome();
+        WindowsAhead ahead = reader.TakeNext();
         if (!Follows(ahead)) co_await Settle();
         if (job_.FirstFailure()) co_return;
         for (const RankingWindow& window : ahead.empty) {
@@ -145,24 +145,22 @@ Routine Rebuild::Run() {
         }
         if (!ahead.window) co_return;
         std::vector<Snapshot> users;
-        if (!Found(*ahead.window, ahead.users, users)) co_return;
+        const bool exists = ahead.users.value.Exists();
+        if (!Found(*ahead.window, std::move(ahead.users), users)) co_return;
         if (users.empty()) {
-            if (!PassEmpty(*ahead.window, ahead.users.value.Exists()))
-                co_return co_await Finish(ahead.users.value.Exists());
+            if (!PassEmpty(*ahead.window, exists)) co_return co_await Finish(exists);
             continue;
         }
         RankingWindow last = *ahead.window;
         while (std::ssize(users) < kUsersRankedTogether && reader.HasNext() && Follows(reader.Next())) {
-            const WindowsAhead following = reader.TakeNext();
+            WindowsAhead following = reader.TakeNext();
             last = *following.window;
-            Found(last, following.users, users);
+            Found(last, std::move(following.users), users);
         }
-        // The group before is written meanwhile.
         co_await Prepare(std::move(users));
         co_await Settle();
         if (job_.FirstFailure()) co_return;
-        co_await Send(last.end + 1);
-        if (job_.FirstFailure()) co_return co_await Settle();
+        StartSending(last.end + 1);
     }
 }
 
@@ -171,8 +169,8 @@ bool Rebuild::Follows(const WindowsAhead& ahead) {
     return ahead.empty.empty() && ahead.window && ahead.users.Ok() && ahead.users.value.ChildrenCount() > 0;
 }
 
-// Whether the window's read succeeded. Adds its records to `users`.
-bool Rebuild::Found(const RankingWindow& window, const Result<Snapshot>& read, std::vector<Snapshot>& users) {
+// Whether the window's read succeeded. Adds its records to `users`, which then hold them alone.
+bool Rebuild::Found(const RankingWindow& window, Result<Snapshot> read, std::vector<Snapshot>& users) {
     Reached(window);
     if (job_.Failed(read)) return false;
     if (read.value.Exists())
@@ -204,52 +202,59 @@ bool Rebuild::PassEmpty(const RankingWindow& window, bool exists) {
 // before, which is written by the time this one is sent.
 Routine Rebuild::Prepare(std::vector<Snapshot> users) {
     prepared_ = {};
-    std::vector<RankedUser>& ranked = prepared_.ranked;
+    std::vector<Row>& ranked = prepared_.ranked;
     const qint64 first_rank = walk_.CountUsers + (sent_ ? sent_->ranked : 0);
     for (std::size_t next = 0; next < users.size();) {
-        const auto run = std::ssize(ranked);
         for (const std::size_t end = std::min(users.size(), next + kUsersSeenPerFrame); next < end; ++next) {
-            const Record user(users[next]);
+            const Snapshot seen = std::exchange(users[next], {});
+            const Record user(seen);
             if (user.IsGuest()) {
-                DropGuest(users[next]);
-            } else if (user.IsRankable()) {
+                DropGuest(seen);
+            } else if (const QString user_id = user.Text(user_key::kUserId); user.IsRankable()) {
                 const qint64 rank = first_rank + std::ssize(ranked);
-                ranked.push_back({user.Text(user_key::kUserId), user, rank});
-                if (rank <= kLeaders) prepared_.leaders.append(ranked.back().id);
+                ranked.emplace_back(user_id, user, rank);
+                if (rank <= kLeaders) prepared_.leaders.append(user_id);
             } else {
-                PassOver(users[next]);
+                PassOver(seen);
             }
         }
-        // Rows in the order of their keys lie together in the server's storage, so an update touches few
-        // pages. The sorting is spread over the frames.
-        std::ranges::sort(ranked.begin() + run, ranked.end(), {}, &RankedUser::id);
-        std::ranges::inplace_merge(ranked, ranked.begin() + run, {}, &RankedUser::id);
+        SendSome();
         if (next < users.size()) co_await NextFrame();
     }
 }
 
-// Leaves the last updates under way; `Settle` waits for them. Stops at the first failure.
-Routine Rebuild::Send(qint64 next_start) {
+// The prepared group goes out over the next frames, a little in each, through `SendSome`.
+void Rebuild::StartSending(qint64 next_start) {
     Show("güncellemeye girdi");
-    const std::vector<RankedUser>& ranked = prepared_.ranked;
-    for (auto next = ranked.cbegin(); next != ranked.cend() && !job_.FirstFailure();) {
-        RowUpdate update;
-        for (int taken = 0;
-             next != ranked.cend() && taken < kUsersPerUpdate && update.characters < kUpdateCharacters;
-             ++next, ++taken) {
-            update.Add(next->user, next->rank);
-        }
-        writes_.push_back(job_.Db.Root().UpdateChildren(update.values));
-        for (; writes_.size() >= kUpdatesUnderWay; writes_.pop_front()) job_.Failed(co_await writes_.front());
-        if (next != ranked.cend()) co_await NextFrame();
+    sent_ = {std::ssize(prepared_.ranked), std::move(prepared_.leaders), next_start};
+    sending_ = std::exchange(prepared_.ranked, {});
+    next_row_ = 0;
+}
+
+// Takes in the writes that have ended, and sends the next update if there is room for it. Stops at the
+// first failure.
+void Rebuild::SendSome() {
+    for (; !writes_.empty() && writes_.front().IsCompleted(); writes_.pop_front())
+        job_.Failed(writes_.front().GetResult());
+    if (IsSent() || writes_.size() >= kUpdatesUnderWay) return;
+    QJsonObject values;
+    qsizetype characters = 0;
+    // A row sent is let go, so that its memory is freed with its update. The update holds its rows in the
+    // order of their keys, as they lie in the server's storage.
+    for (int taken = 0;
+         next_row_ < sending_.size() && taken < kUsersPerUpdate && characters < kUpdateCharacters;
+         ++next_row_, ++taken) {
+        const Row row = std::exchange(sending_[next_row_], {});
+        values.insert(row.path, row.values);
+        characters += row.characters;
     }
-    sent_ = {std::ssize(ranked), std::move(prepared_.leaders), next_start};
+    writes_.push_back(job_.Db.Root().UpdateChildren(values));
 }
 
 // The walk moves past a group only when every row of it is written, so a group that failed gets the same
 // ranks next time.
 Routine Rebuild::Settle() {
-    for (; !writes_.empty(); writes_.pop_front()) job_.Failed(co_await writes_.front());
+    for (SendSome(); !IsSent() || !writes_.empty(); SendSome()) co_await NextFrame();
     if (!sent_) co_return;
     const Sent sent = *std::exchange(sent_, std::nullopt);
     if (job_.FirstFailure()) co_return Show("hata");
