@@ -282,5 +282,36 @@ TEST_F(StoreFrames, ASignOutEndsTheListenersOfThatSessionOnEveryConnection) {
     EXPECT_THAT(elsewhere.peer->frames, testing::ElementsAre(HasSubstr("9")));
 }
 
+// The reads of a batch are asked for together as it begins; what they find must not outlive a write.
+TEST_F(StoreFrames, AReadFindsWhatWasWrittenBeforeItInItsBatchOrElsewhereSince) {
+    config.database = folder / "koz.sqlite";
+    Start();
+    SetUp();
+    const std::string counter = "userlist/" + user_ + "/n";
+    const auto read = [&](int id) { return json::object{{"op", "read"}, {"id", id}, {"path", counter}}; };
+    const auto write = [&](int id, int value) {
+        return json::object{{"op", "write"}, {"id", id}, {"set", {{counter, value}}}};
+    };
+    Client writer = Connect(), reader = Connect();
+    const auto frame = [&](const json::array& requests) {
+        return serialize(json::object{{"token", token_}, {"requests", requests}});
+    };
+    writer.channel->OnFrame(frame({read(1), write(2, 1), read(3)}));
+    reader.channel->OnFrame(frame({read(4)}));
+    executor.Drain();
+    EXPECT_THAT(writer.peer->frames, testing::ElementsAre(R"({"value":0,"id":1})", R"({"value":null,"id":2})",
+                                                          R"({"value":1,"id":3})"));
+    EXPECT_THAT(reader.peer->frames, testing::ElementsAre(R"({"value":1,"id":4})"));
+
+    Ask(reader, {{"op", "listen"}, {"id", 5}, {"listener", 1}, {"path", counter}});
+    EXPECT_EQ(Ask(reader, read(6)).at(0).at("value"), 1);
+    Sql elsewhere(config.database);
+    Store(elsewhere, clock).Set(counter, 7);
+    reader.peer->frames.clear();
+    backend->Tick();
+    executor.Drain();
+    EXPECT_THAT(reader.peer->frames, testing::ElementsAre(R"({"value":7,"listener":1})"));
+}
+
 }  // namespace
 }  // namespace koz::server

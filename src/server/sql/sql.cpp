@@ -297,6 +297,7 @@ void Sql::Transact(const std::string& begin, const std::function<void()>& work) 
     if (in_transaction_) return work();
     if (!IsPostgres()) Execute(begin);
     in_transaction_ = true;
+    ++transactions_;
     if (IsPostgres()) Defer(begin);
     try {
         work();

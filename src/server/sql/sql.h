@@ -61,6 +61,8 @@ public:
     // The same for a query of so many columns, whose rows go to `on_rows` once they have come.
     void DeferQuery(const std::string& statement, Parameters parameters, std::size_t columns,
                     Pipeline::RowsHandler on_rows);
+    // Which transaction is under way, or 0 outside one.
+    std::uint64_t Transaction() const { return in_transaction_ ? transactions_ : 0; }
     // Sends what has been deferred, if anything.
     void Flush() {
         if (!deferred_.empty()) Send(std::nullopt);
@@ -130,6 +132,7 @@ private:
     std::string location_;
     std::unique_ptr<Connection> connection_;
     bool in_transaction_ = false;
+    std::uint64_t transactions_ = 0;
     std::unordered_map<std::int64_t, bool> held_;  // Whether each lock of the transaction is exclusive.
     std::vector<Pipeline::Statement> deferred_;
     std::vector<std::pair<std::size_t, Pipeline::RowsHandler>> deferred_queries_;  // By place in `deferred_`.

@@ -29,6 +29,8 @@ public:
     // Refuses what `Write` would refuse of these values, and writes nothing.
     void Check(const Actor& actor, const boost::json::object& values);
 
+    // Inside a transaction: these paths will be read, and the database may be asked for them all at once.
+    void ReadSoon(std::span<const Path> paths) { tree_.GetLeavesSoon(paths); }
     // Makes the writes of `work` durable together, at the price of one commit.
     void Batch(const std::function<void()>& work);
     // The stored paths written since the last call, by this server or by anyone else.

@@ -171,6 +171,7 @@ void StoreService::RunBatch() {
     const auto work = [&] {
         farewells_written_ = 0;
         WriteOwedFarewells();
+        store_.ReadSoon(ReadPaths(jobs));
         // A transaction that has locked much commits early, and the rest waits for the next.
         for (ran = 0; ran < jobs.size() && (ran == 0 || !sql_.HoldsManyLocks()); ++ran) Run(jobs[ran]);
     };
@@ -196,6 +197,26 @@ void StoreService::PutBack(std::span<Job> jobs) {
         jobs_.push_front(std::move(*job));
     }
     ScheduleBatch();
+}
+
+// Each read starts with a look for a plain value at its path.
+std::vector<Path> StoreService::ReadPaths(const std::vector<Job>& jobs) {
+    std::vector<Path> paths;
+    for (const Job& job : jobs) {
+        if (job.connection->ended) continue;
+        for (const json::value& request : RequestsOf(job.frame)) {
+            const json::object& fields = request.get_object();
+            const json::value* path = fields.if_contains("path");
+            if (fields.if_contains("op") && fields.at("op") == "read" && path && path->is_string()) {
+                try {
+                    paths.push_back(ParsePath(path->get_string()));
+                } catch (const Refusal&) {
+                    // Its answer says so.
+                }
+            }
+        }
+    }
+    return paths;
 }
 
 bool StoreService::NeedsToWrite(const std::vector<Job>& jobs) const {

@@ -60,10 +60,36 @@ bool Tree::IsEmpty() { return !sql_.QueryValue("SELECT 1 FROM nodes LIMIT 1"); }
 
 json::value Tree::Get(const Path& path, std::size_t max_bytes) { return Load(path, max_bytes).value; }
 
+constexpr auto kLeafStatement = "SELECT value FROM nodes WHERE path = ?";
+
 json::value Tree::GetLeaf(const Path& path) {
     Lock(path);
-    const auto value = sql_.QueryValue("SELECT value FROM nodes WHERE path = ?", {StoredPath(path)});
+    const std::string stored = StoredPath(path);
+    if (std::exchange(leaves_coming_, false)) sql_.Flush();
+    std::optional<std::string> value;
+    if (const auto found = leaves_.find(stored);
+        found != leaves_.end() && leaves_transaction_ == sql_.Transaction()) {
+        value = found->second;
+    } else {
+        value = sql_.QueryValue(kLeafStatement, {stored});
+    }
     return value ? json::parse(*value) : json::value();
+}
+
+void Tree::GetLeavesSoon(std::span<const Path> paths) {
+    if (!sql_.Transaction()) return;
+    if (leaves_transaction_ != sql_.Transaction()) leaves_.clear();
+    leaves_transaction_ = sql_.Transaction();
+    for (const Path& path : paths) {
+        Lock(path);
+        std::string stored = StoredPath(path);
+        leaves_coming_ = true;
+        sql_.DeferQuery(kLeafStatement, {stored}, 1,
+                        [this, stored, scans = scans_](std::vector<std::vector<std::string>>& rows) {
+                            if (scans != scans_) return;
+                            leaves_[stored] = rows.empty() ? std::nullopt : std::optional(rows[0].at(0));
+                        });
+    }
 }
 
 // The node itself exclusively, its ancestors shared: two writes meet wherever one lies within the other.

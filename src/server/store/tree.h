@@ -50,6 +50,9 @@ public:
     boost::json::value Get(const Path& path, std::size_t max_bytes = kMaxNodeBytes);
     // Null unless the node holds a plain value.
     boost::json::value GetLeaf(const Path& path);
+    // Inside a transaction: asks for the plain values at these paths together with the next statement, for
+    // `GetLeaf` to find until the tree is set.
+    void GetLeavesSoon(std::span<const Path> paths);
     // `value` has valid keys and holds no array, null or empty object.
     void Set(const Path& path, const boost::json::value& value);
 
@@ -72,6 +75,7 @@ private:
     bool IsLeaf(const std::string& stored) const;
     void Forget() {
         scanned_.clear();
+        leaves_.clear();
         ++scans_;
         read_ahead_ = false;
     }
@@ -85,6 +89,10 @@ private:
     // While locking, what the tree reads holds until it is set, so a node once read whole is not read again,
     // nor is any node within it. By stored path.
     std::map<std::string, std::vector<std::array<std::string, 2>>> scanned_;
+    // What `GetLeavesSoon` found, in the transaction of that number, by stored path; null for no plain value.
+    std::map<std::string, std::optional<std::string>> leaves_;
+    std::uint64_t leaves_transaction_ = 0;
+    bool leaves_coming_ = false;
     std::uint64_t scans_ = 0;  // Which of them: what was read before is of no use once it has changed.
     bool read_ahead_ = false;  // The answer to `ReadAhead` may still be on its way.
 };
