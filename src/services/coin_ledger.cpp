@@ -54,7 +54,7 @@ Routine CoinLedger::Send(CoinChange change) {
     } else if (balance.failure->code == database_error::kAborted) {
         GiveUp(change, *seen, {database_error::kAborted, "The balance would leave the 64-bit range"});
     } else if (change.IsLogged() && WasCutOff(*balance.failure, session)) {
-        co_await AwaitUser(change.user);
+        co_await AwaitUser(change.user, change.session);
         if (IsSignedIn(change.user)) co_return SetScore(change);
         GiveUp(change, *seen, {kStayedAway, "The player did not sign in again"});
     } else if (change.attempt >= kLastAttempt) {
@@ -82,12 +82,19 @@ bool CoinLedger::WasCutOff(const Failure& failure, const QString& session) const
 
 bool CoinLedger::IsSignedIn(const QString& user) const { return gateway_.Auth().CurrentUserId() == user; }
 
-Routine CoinLedger::AwaitUser(QString user) {
+// After a sign-in since `session`, also until that sign-in has read the balance. A try sent before the read
+// could reach the record first, and its confirmation could then not tell whether the read held the change.
+bool CoinLedger::IsBack(const QString& user, const QString& session) const {
+    const QString now = gateway_.Auth().SessionToken();
+    return IsSignedIn(user) && (session.isEmpty() || session == now || balance_read_in_ == now);
+}
+
+Routine CoinLedger::AwaitUser(QString user, QString session) {
     double waited = 0;
     do {
         co_await Seconds(kRetrySeconds);
         waited += kRetrySeconds;
-    } while (!IsSignedIn(user) && waited < kAwayLimit);
+    } while (!IsBack(user, session) && waited < kAwayLimit);
 }
 
 Routine CoinLedger::WriteLog(DatabaseReference entry, QJsonObject values, QString user) {
@@ -95,7 +102,7 @@ Routine CoinLedger::WriteLog(DatabaseReference entry, QJsonObject values, QStrin
         const QString session = gateway_.Auth().SessionToken();
         const Result<> written = co_await entry.UpdateChildren(values);
         if (written.Ok() || !WasCutOff(*written.failure, session)) co_return;
-        co_await AwaitUser(user);
+        co_await AwaitUser(user, {});
         if (!IsSignedIn(user)) co_return;
     }
 }
@@ -217,6 +224,8 @@ void CoinLedger::RemoveCoin(const MatchCoins& coins, bool show_coin, const Holde
                              {"lastscore", qint64{gateway_.Statics().Coin}}};
     gateway_.StartRoutine(WriteLog(entry, values, holder.user));
 }
+
+void CoinLedger::BalanceRead() { balance_read_in_ = gateway_.Auth().SessionToken(); }
 
 // The server refuses a second claim of one day.
 void CoinLedger::CheckDayGiftPoint(const QString& date, const QString& user_id) {

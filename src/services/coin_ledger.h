@@ -66,6 +66,8 @@ public:
     Holder HolderNow() const;
     void RemoveCoin(const MatchCoins& coins, bool show_coin, const Holder& holder);
     void CheckDayGiftPoint(const QString& date, const QString& user_id);
+    // The sign-in of this session has read the balance from the user record.
+    void BalanceRead();
     // Adds to the local balance only, and shows the amount.
     void ShowChange(qint64 delta) const;
 
@@ -88,8 +90,9 @@ private:
     Routine WriteLog(DatabaseReference entry, QJsonObject values, QString user);
     bool WasCutOff(const Failure& failure, const QString& session) const;
     bool IsSignedIn(const QString& user) const;
-    // Until the player is signed in, or has been away for too long.
-    Routine AwaitUser(QString user);
+    bool IsBack(const QString& user, const QString& session) const;
+    // Until the player is signed in, or has been away for too long; see `IsBack`.
+    Routine AwaitUser(QString user, QString session);
     Task<Snapshot> Transact(const CoinChange& change, const std::shared_ptr<Try>& seen);
     void Confirm(const CoinChange& change, const Try& seen, const Snapshot& balance);
     // `counted` when the phone has read the balance with the change in it, `lost` when it has read it without
@@ -100,6 +103,7 @@ private:
     void Report(const char* kind, const CoinChange& change, const Try& seen, const Failure* failure);
 
     MyFireBaseAction& gateway_;
+    QString balance_read_in_{};  // The session whose sign-in has read the balance.
 };
 
 }  // namespace koz

@@ -61,6 +61,7 @@ void UserRecord::FinishSignIn(MyLoginParams login, const Snapshot& record) {
     }
     gateway_.LastLoginTime = record.Child(user_key::kLastLogin).Integer().value_or(0);
     gateway_.Statics().Coin = record.Child(user_key::kCoin).Integer().value_or(0);
+    gateway_.Coins.BalanceRead();
     if (auto* menu = engine.FindComponent<CoinMenu>()) menu->SetMainCoinText(gateway_.Statics().Coin);
 
     if (!login.IsGuest()) AnnouncePresence(login, record);

@@ -39,6 +39,11 @@ INSTANTIATE_TEST_SUITE_P(LateSeatAtTheDeal, FaultyMatches,
 INSTANTIATE_TEST_SUITE_P(FeeAroundASignIn, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Auction, false}, 4, 20015, 5, true}));
 
+// As the seventh match ends a player is cut off, and signs in again while its award waits to be sent once
+// more; the award must not reach the record before the sign-in has read the balance.
+INSTANTIATE_TEST_SUITE_P(AwardAroundASignIn, FaultyMatches,
+                         testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 20069, 8, true}));
+
 // In the seventh match two players sit down at once, and the later one finds no seat at first.
 INSTANTIATE_TEST_SUITE_P(SeatRace, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 52, 10, true}));
