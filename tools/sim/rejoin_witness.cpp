@@ -86,9 +86,11 @@ void RejoinWitness::OnCut(int player, double seconds) {
     OnMishap(player, now + seconds);
     const OnlinePlayer& someone = party_[player];
     const GameControllerOnline* table = someone.Table();
-    // One cut upon another may well add up to more than a rejoin can bridge.
+    // One cut upon another, or upon a rejoin still under way, may well add up to more than a rejoin can
+    // bridge.
     if (std::exchange(person.cut, std::nullopt) || !table || !table->IsUserReady || !someone.IsSeated() ||
-        someone.Session()->Exit.HasLeftRoom || seconds >= kShortCut) {
+        someone.Session()->Exit.HasLeftRoom || someone.Session()->Rejoin.TryReConnection ||
+        seconds >= kShortCut) {
         return;
     }
     person.cut = Cut{.ends = now + seconds,
