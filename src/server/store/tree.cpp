@@ -85,8 +85,8 @@ void Tree::GetLeavesSoon(std::span<const Path> paths) {
         std::string stored = StoredPath(path);
         leaves_coming_ = true;
         sql_.DeferQuery(kLeafStatement, {stored}, 1,
-                        [this, stored, scans = scans_](std::vector<std::vector<std::string>>& rows) {
-                            if (scans != scans_) return;
+                        [this, stored, sets = sets_](std::vector<std::vector<std::string>>& rows) {
+                            if (sets != sets_) return;
                             leaves_[stored] = rows.empty() ? std::nullopt : std::optional(rows[0].at(0));
                         });
     }
@@ -132,6 +132,7 @@ void Tree::Set(const Path& path, const json::value& value) {
     const std::string stored = StoredPath(path);
     const bool was_leaf = IsLeaf(stored);
     Forget();
+    ForgetLeaves(stored);
     // The usual write replaces one leaf by another.
     if (!value.is_null() && !value.is_object()) {
         const std::string update = "UPDATE nodes SET value = ?, ordering = ? WHERE path = ?";
@@ -162,6 +163,13 @@ void Tree::ReadAhead(const Path& path) {
                         for (auto& row : rows) kept.push_back({std::move(row.at(0)), std::move(row.at(1))});
                         scanned_.insert_or_assign(prefix, std::move(kept));
                     });
+}
+
+void Tree::ForgetLeaves(const std::string& stored) {
+    ++sets_;
+    std::erase_if(leaves_, [&stored](const auto& leaf) {
+        return leaf.first.starts_with(stored) || stored.starts_with(leaf.first);
+    });
 }
 
 bool Tree::IsLeaf(const std::string& stored) const {

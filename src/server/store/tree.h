@@ -75,10 +75,11 @@ private:
     bool IsLeaf(const std::string& stored) const;
     void Forget() {
         scanned_.clear();
-        leaves_.clear();
         ++scans_;
         read_ahead_ = false;
     }
+    // `stored` is being set: what was found at it, within it or above it no longer holds.
+    void ForgetLeaves(const std::string& stored);
     Child Load(const Path& path, std::size_t max_bytes = kMaxNodeBytes);
     void Insert(Path& path, const boost::json::value& value);
     void Scan(const std::string& column, const std::string& prefix, const Span& span, const RowVisitor& visit,
@@ -92,6 +93,7 @@ private:
     // What `GetLeavesSoon` found, in the transaction of that number, by stored path; null for no plain value.
     std::map<std::string, std::optional<std::string>> leaves_;
     std::uint64_t leaves_transaction_ = 0;
+    std::uint64_t sets_ = 0;  // So that a value found before a set is not kept after it.
     bool leaves_coming_ = false;
     std::uint64_t scans_ = 0;  // Which of them: what was read before is of no use once it has changed.
     bool read_ahead_ = false;  // The answer to `ReadAhead` may still be on its way.
