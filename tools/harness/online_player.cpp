@@ -9,21 +9,41 @@
 #include "table/ui_manager.h"
 
 namespace koz {
+namespace {
+
+QString LoginButton(LoginProvider provider) {
+    switch (provider) {
+        case LoginProvider::Facebook: return "FacebookLoginButton";
+        case LoginProvider::Google: return "GoogleLoginButton";
+        case LoginProvider::Apple: return "AppleLoginButton";
+        case LoginProvider::Guest: break;
+    }
+    return "GuestLoginButton";
+}
+
+}  // namespace
 
 OnlinePlayer::OnlinePlayer(Player& phone) : Phone(phone), Hands(phone) {
     Phone.GetEngine().SceneLoaded.Listen(this, [this](const QString&) { OnSceneLoaded(); });
     Hands.BidTapping.Listen(this, [this](int) {
+        const bool in_room = session_ && session_->Rooms.InRoom();
         bidding_ = {.coins = Phone.Statics().Coin,
-                    .people = session_ ? session_->CurrentRoom().PlayerCount() : 0};
+                    .people = in_room ? session_->CurrentRoom().PlayerCount() : 0};
     });
     Hands.BidTaken.Listen(this, [this](int bid) { BidTaken.Emit({bid, bidding_.coins, bidding_.people}); });
     OnSceneLoaded();
 }
 
 void OnlinePlayer::OnSceneLoaded() {
+    const bool left_table = table_ != nullptr;
     session_ = Phone.Component<MyServer>();
     table_ = Phone.Component<GameControllerOnline>();
+    // Whoever is sent away is told why as the lobby opens; whoever leaves is not.
+    if (accepting_ && left_table) accepting_->left = session_ && !session_->Modal->IsActive();
+    EndAcceptance();
     WantsOut = false;
+    Befriends.reset();
+    Invites = 0;
     if (table_ && !ReturnsToTables) Wish.reset();
 }
 
@@ -52,7 +72,7 @@ void OnlinePlayer::Act() {
         if (ClosesAdverts) Tap("AdvertClose");
     } else if (!session_) {
         Tap("OnlineButton");
-    } else if (!AttendModal()) {
+    } else if (!ActSocially() && !AttendModal()) {
         table_ ? ActAtTable() : ActInLobby();
     }
 }
@@ -74,7 +94,7 @@ bool OnlinePlayer::AttendModal() {
 void OnlinePlayer::ActInLobby() {
     if (Tap("RateLaterButton")) return;
     if (!session_->Rooms.IsConnected()) {
-        Tap("GuestLoginButton");
+        Tap(LoginButton(Provider));
     } else if (!Wish) {
         return;
     } else if (Phone.Shown("CreateRoomPanelView")) {
@@ -102,6 +122,7 @@ void OnlinePlayer::ActAtTable() {
     if (WantsOut) {
         if (ConfirmLeaving()) return;
         coins_asking_ = Phone.Statics().Coin;
+        LeaveTapped.Emit();
         if (!Tap("LeaveRoomButton")) Phone.Back();
     } else if (ClosesScoreBoard && table_->MyUIManager->ScoreBoard.IsActive()) {
         Tap("ScoreBoard/Close");
@@ -115,6 +136,7 @@ void OnlinePlayer::ActAtTable() {
 bool OnlinePlayer::ConfirmLeaving() {
     if (!Phone.Shown("PromptYes")) return false;
     const Answer answer{Phone.Text("PrompText"), coins_asking_, Phone.Statics().Coin};
+    LeaveAsked.Emit(answer.question);
     if (!Tap("PromptYes")) return false;
     Answers.push_back(answer);
     return true;

@@ -20,12 +20,14 @@ Party::Party(quint32 seed, RandomMode mode) : world_(seed) {
     world_.Server().Write(db::Path(db::kVariables, "randomclass"), mode == RandomMode::NewB ? "B" : "A");
 }
 
-OnlinePlayer& Party::Arrive() {
+OnlinePlayer& Party::Arrive(LoginProvider provider, int account) {
     AppOptions options = world_.OptionsFor("guest" + QString::number(players_.size() + 1));
     options.engine.screen = NextScreen;
     OnlinePlayer& player = players_.emplace_back(world_.Start(std::move(options)));
+    player.Provider = provider;
+    player.Account = account;
     if (!RunUntil([&player] { return player.RestsInLobby(); }))
-        throw std::runtime_error("a guest cannot sign in");
+        throw std::runtime_error("a player cannot sign in");
     Run(kGiftSeconds);
     return player;
 }

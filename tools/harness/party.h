@@ -19,15 +19,16 @@ public:
 
     explicit Party(quint32 seed = 1, RandomMode mode = RandomMode::Old);
 
-    // The phones of the guests who arrive from now on.
+    // The phones of the players who arrive from now on.
     Screen NextScreen{};
 
     World& GetWorld() { return world_; }
     std::deque<OnlinePlayer>& Players() { return players_; }
     OnlinePlayer& operator[](int index) { return players_.at(index); }
 
-    // One more guest, signed in and in the lobby with the day's gift received.
-    OnlinePlayer& Arrive();
+    // One more player, a guest unless it has an account with a provider, signed in and in the lobby with the
+    // day's gift received.
+    OnlinePlayer& Arrive(LoginProvider provider = LoginProvider::Guest, int account = 0);
     // Brings that many new guests to one table, one after another, so that they sit in that order.
     Outcome Seat(RoomKind kind, int count);
     Outcome Send(OnlinePlayer& player, RoomKind kind);

@@ -20,8 +20,10 @@ constexpr std::array<qint64, 5> kStakes{1'000'000, 40'000, 1'500, 150'000, 8'000
 // The prize of a custom room that the simulated people open, which costs more than a random room.
 constexpr qint64 kNewCustomRoomPrize = 2600;
 constexpr double kRandomFeeDue = 40;  // After the countdown.
+
 // A slow phone's wait ends a frame late, and a glance at it may come later still.
 constexpr double kSlowestPhoneFrame = 0.5 + Party::kGlance;
+constexpr double kCustomFeeOnPhone = 1 + kSlowestPhoneFrame;  // After the countdown.
 // Longer than any coin change takes on a working network, the random room's wait included.
 constexpr double kSteady = 60;
 constexpr double kLookEvery = 2;
@@ -76,11 +78,20 @@ CoinAudit::CoinAudit(Party& party, Referee& referee)
             this, [this, player](const QString&) { OnSceneLoaded(player); });
         party[player].BidTaken.Listen(this,
                                       [this, player](const OnlinePlayer::Bid& bid) { OnBid(player, bid); });
+        // The question is written in between, as the phone takes the tap.
+        party[player].LeaveTapped.Listen(
+            this, [this, player] { books_[player].due_at_tap = IsPenaltyDue(player); });
+        party[player].LeaveAsked.Listen(this, [this, player](const QString& question) {
+            if (!question.contains(kLeaveQuestion) && books_[player].due_at_tap && IsPenaltyDue(player))
+                Fail(player, "is let go without a penalty: " + question);
+        });
     }
     referee.StepSeen.Listen(this, [this](int player, const XRpcProc& step) { OnStep(player, step); });
     referee.TableSeen.Listen(this, [this](int player, const TableSnapshot& table) {
         const OnlinePlayer& person = party_[player];
-        books_[player].high_bids.Note(table, person.Table()->MySeat(), person.Session()->Kind->variant);
+        const int seat = person.Table()->MySeat();
+        books_[player].high_bids.Note(table, seat, person.Session()->Kind->variant);
+        books_[player].scored = !table.seats.at(seat).scores.empty();
     });
     referee.ResultSeen.Listen(this,
                               [this](int player, const TableSnapshot& last) { OnResult(player, last); });
@@ -117,6 +128,7 @@ void CoinAudit::OnSceneLoaded(int player) {
     SettleRandomFee(player, true);
     book.fee_charged = false;
     book.left_at.reset();
+    book.countdown_at.reset();
     book.high_bids.Forget();
 }
 
@@ -137,12 +149,11 @@ qint64 CoinAudit::Prize(int player) { return PrizeOf(party_[player].Session()->C
 void CoinAudit::OnStep(int player, const XRpcProc& step) {
     Book& book = books_[player];
     const bool custom = party_[player].Session()->Kind->custom;
-    if (step.ProccesNumber == Step::Deal) {
-        book.fee_charged = false;
-        book.high_bids.Deal();
-    }
-    if (custom && step.ProccesNumber == Step::Countdown && !std::exchange(book.fee_charged, true))
+    if (step.ProccesNumber == Step::Deal) book.fee_charged = false;
+    if (custom && step.ProccesNumber == Step::Countdown && !std::exchange(book.fee_charged, true)) {
         Expect(player, kFee, -CustomFee(Prize(player)));
+        book.countdown_at = Now();
+    }
     if (!custom && step.ProccesNumber == Step::CountdownOver) {
         book.random_fee_due = Now() + kRandomFeeDue;
         book.random_fee_room = party_[player].Session()->CustomRoomName;
@@ -178,6 +189,7 @@ void CoinAudit::Update() {
         if (!person.Session()) continue;
         if (person.Table()) SettleRandomFee(player, false);
         ReadAnswers(player);
+        ReadAcceptances(player);
         // Signing in reads the balance from the database.
         if (!person.Table() && !person.Session()->Rooms.IsConnected()) books_[player].phone_only_leaves = 0;
         ReadMessages(player);
@@ -195,20 +207,55 @@ void CoinAudit::ReadAnswers(int player) {
         referee_.Trace(player,
                        QString("says yes to \"%1\" with %2 coins").arg(answer.question).arg(answer.coins));
         if (!answer.question.contains(kLeaveQuestion)) continue;
+        CheckLeavePenalty(player, answer.question, answer.coins_asking, answer.coins);
         const qint64 penalty = -AmountIn(answer.question);
-        // The question is written between the two looks at the balance.
-        const auto is_allowed = [penalty](qint64 coins) {
-            const std::array<qint64, 4> allowed = LeavePenalties(coins);
-            return std::ranges::find(allowed, penalty) != allowed.end();
-        };
-        if (!is_allowed(answer.coins_asking) && !is_allowed(answer.coins)) {
-            Fail(player, QString("was asked %1 to leave with %2 coins").arg(penalty).arg(answer.coins));
-        } else if (penalty == -kPhoneOnlyLeave) {
+        if (penalty == -kPhoneOnlyLeave) {
             ++book.phone_only_leaves;
             ++book.phone_only_leaves_seen;
         } else {
             Expect(player, kLeavePenalty, penalty);
         }
+    }
+}
+
+// The penalty that the prompt names is one that the balance allows, and the one that a recent high bid
+// makes due. It is written between the two looks at the balance.
+void CoinAudit::CheckLeavePenalty(int player, const QString& question, qint64 coins_asking, qint64 coins) {
+    const qint64 penalty = -AmountIn(question);
+    const std::optional<int> tier = LeaveTierAfter(books_[player].high_bids.Recent());
+    const auto is_allowed = [penalty, tier](qint64 balance) {
+        const std::array<qint64, 4> allowed = LeavePenalties(balance);
+        return tier ? allowed.at(*tier) == penalty : std::ranges::find(allowed, penalty) != allowed.end();
+    };
+    if (!is_allowed(coins_asking) && !is_allowed(coins))
+        Fail(player, QString("was asked %1 to leave with %2 coins").arg(penalty).arg(coins));
+}
+
+// Leaving costs a penalty at least after a recent high bid that was not forgiven, and in a custom match that
+// has taken its fee before its first hand is scored. Whether it costs one otherwise depends on more than the
+// simulator keeps.
+bool CoinAudit::IsPenaltyDue(int player) {
+    const Book& book = books_[player];
+    if (book.high_bids.Recent() > 0) return true;
+    const OnlinePlayer& person = party_[player];
+    const bool in_match = person.Table() && person.Table()->IsUserReady;
+    const bool fee_taken = book.countdown_at && Now() - *book.countdown_at > kCustomFeeOnPhone;
+    return in_match && fee_taken && !book.scored && person.Session()->CurrentRoom().PlayerCount() >= 2;
+}
+
+// An invitation accepted at a table leaves it only as the leave button does, by the same question.
+void CoinAudit::ReadAcceptances(int player) {
+    const std::vector<OnlinePlayer::Acceptance>& acceptances = party_[player].Acceptances;
+    std::map<QString, int>& counts = referee_.Tally.invitations;
+    for (Book& book = books_[player]; book.acceptances_read < acceptances.size(); ++book.acceptances_read) {
+        const OnlinePlayer::Acceptance& accepted = acceptances[book.acceptances_read];
+        ++counts[accepted.at_table ? "at_table" : "in_lobby"];
+        if (!accepted.at_table) continue;
+        counts["in_match"] += accepted.in_match;
+        counts["penalty_named"] += accepted.question.contains(kLeaveQuestion);
+        ++counts[accepted.left ? "left" : "stayed"];
+        if (accepted.left && accepted.question.isEmpty())
+            Fail(player, "left its table for an invitation without the leave question");
     }
 }
 

@@ -45,9 +45,13 @@ private:
         int phone_only_leaves = 0;      // Since the phone last read its balance from the database.
         int phone_only_leaves_seen = 0;
         size_t answers_read = 0;
+        size_t acceptances_read = 0;
         HighBidReckoning high_bids;
         std::deque<qint64> fines_to_tell;  // Due, and not yet seen in the notice.
         bool fine_shown = false;
+        std::optional<double> countdown_at;  // Of a custom match.
+        bool scored = false;                 // A hand of this match.
+        bool due_at_tap = false;             // A leave penalty, as the player asked to leave.
         qsizetype messages_read = 0;
         qint64 shown = 0;
         qint64 stored = 0;
@@ -59,6 +63,9 @@ private:
     void OnResult(int player, const TableSnapshot& last);
     void OnBid(int player, const OnlinePlayer::Bid& bid);
     void ReadAnswers(int player);
+    void ReadAcceptances(int player);
+    void CheckLeavePenalty(int player, const QString& question, qint64 coins_asking, qint64 coins);
+    bool IsPenaltyDue(int player);
     void ReadMessages(int player);
     void Expect(int player, const QString& proc, qint64 val, bool certain = true);
     void Expect(int player, const QString& room, const QString& proc, qint64 val, bool certain);

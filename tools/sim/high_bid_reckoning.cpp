@@ -10,26 +10,24 @@ namespace koz::sim {
 
 using namespace coin_rules;
 
-void HighBidReckoning::Forget() {
-    high_bids_.clear();
-    contract_ = tricks_ = 0;
-}
+void HighBidReckoning::Forget() { high_bids_.clear(); }
 
 // With partners the side's tricks count, and the partner's bid when the partner holds the contract.
 void HighBidReckoning::Note(const TableSnapshot& table, int seat, Variant variant) {
+    const bool played = !table.played.empty() && std::ranges::all_of(table.seats, [](const auto& other) {
+        return other.hand.empty();
+    });
+    if (std::exchange(played_, played) || !played) return;
     const TableSnapshot::Seat& own = table.seats.at(seat);
-    contract_ = own.bid;
-    tricks_ = own.tricks;
-    if (variant != Variant::Partners) return;
-    const TableSnapshot::Seat& partner = table.seats.at(GetMyPartnerId(seat));
-    tricks_ += partner.tricks;
-    if (table.bid_winner == GetMyPartnerId(seat)) contract_ = partner.bid;
-}
-
-void HighBidReckoning::Deal() {
-    if (HighBid* last = Find(hand_)) last->failed = last->bid != 0 && tricks_ < contract_ - kTricksForgiven;
+    int contract = own.bid;
+    int tricks = own.tricks;
+    if (variant == Variant::Partners) {
+        const TableSnapshot::Seat& partner = table.seats.at(GetMyPartnerId(seat));
+        tricks += partner.tricks;
+        if (table.bid_winner == GetMyPartnerId(seat)) contract = partner.bid;
+    }
+    if (HighBid* last = Find(hand_)) last->failed = last->bid != 0 && tricks < contract - kTricksForgiven;
     ++hand_;
-    contract_ = tricks_ = 0;
 }
 
 HighBidReckoning::HighBid* HighBidReckoning::Find(int hand) {
@@ -57,6 +55,13 @@ std::optional<qint64> HighBidReckoning::Bid(int bid, Variant variant, qint64 coi
     return std::nullopt;
 }
 
+int HighBidReckoning::Recent() const {
+    const bool recent = std::ranges::any_of(high_bids_, [this](const HighBid& high_bid) {
+        return high_bid.failed && hand_ - high_bid.hand < kHandsRemembered;
+    });
+    return recent ? std::ranges::max(high_bids_, {}, &HighBid::bid).bid : 0;
+}
+
 QString HighBidReckoning::ToText() const {
     QStringList remembered;
     for (const HighBid& high_bid : high_bids_) {
@@ -65,11 +70,7 @@ QString HighBidReckoning::ToText() const {
                           .arg(high_bid.hand)
                           .arg(high_bid.failed ? "" : " forgiven");
     }
-    return QString("hand %1, bid %2, tricks %3, high bids [%4]")
-        .arg(hand_)
-        .arg(contract_)
-        .arg(tricks_)
-        .arg(remembered.join(", "));
+    return QString("hand %1, high bids [%2]").arg(hand_).arg(remembered.join(", "));
 }
 
 }  // namespace koz::sim

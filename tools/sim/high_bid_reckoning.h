@@ -18,13 +18,15 @@ class HighBidReckoning {
 public:
     // A table begins, or a match ends: nothing is remembered.
     void Forget();
-    // After each step of a hand: what the player's contract and tricks stand at.
+    // After each step of a match. Once the last card of a hand is played, the player's high bid in it is
+    // forgiven if the tricks of its side came close to the contract, and the hand counts as past.
     void Note(const TableSnapshot& table, int seat, Variant variant);
-    // A hand is dealt. The one before it is over, and its high bid may be forgiven.
-    void Deal();
     // A bid that the table took from a tap, a pass as 0. Answers the fine that it costs, if it costs one.
     std::optional<qint64> Bid(int bid, Variant variant, qint64 coins, int people);
-    // The high bids remembered, by hand, and how the hand stands.
+    // The highest bid of the match while one of the last few hands has a high bid that is not forgiven;
+    // otherwise 0. It makes leaving dearer.
+    int Recent() const;
+    // The high bids remembered, by hand.
     QString ToText() const;
 
 private:
@@ -38,9 +40,8 @@ private:
     bool Failed(int hand);
 
     std::vector<HighBid> high_bids_;
-    int hand_ = 0;      // Dealt at this table.
-    int contract_ = 0;  // The bid that the player's side answers for in this hand, or the player's own.
-    int tricks_ = 0;    // Of the player's side.
+    int hand_ = 0;         // Played at this table.
+    bool played_ = false;  // The hand's last card.
 };
 
 }  // namespace koz::sim

@@ -61,9 +61,12 @@ void PrintTally(const OnlineTally& tally, double real_seconds) {
                         {"compared", tally.compared},
                         {"simulated_seconds", qRound(tally.seconds)},
                         {"speed", qRound(tally.seconds / real_seconds)}};
-    QJsonObject entries;
-    for (const auto& [kind, count] : tally.entries) entries[kind] = count;
-    figures["entries"] = entries;
+    for (const auto& [name, counts] :
+         {std::pair{"entries", &tally.entries}, {"invitations", &tally.invitations}}) {
+        QJsonObject object;
+        for (const auto& [kind, count] : *counts) object[kind] = count;
+        figures[name] = object;
+    }
     std::cout << QJsonDocument(figures).toJson(QJsonDocument::Compact).toStdString() << std::endl;
 }
 

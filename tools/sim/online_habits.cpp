@@ -1,7 +1,10 @@
 #include "sim/online_habits.h"
 
+#include "harness/sign_in.h"
 #include "online_table/game_controller_online.h"
 #include "online_table/in_room_round_timer.h"
+#include "services/db_paths.h"
+#include "services/gateway.h"
 #include "session/my_server.h"
 #include "sim/coin_rules.h"
 #include "table/bid_range.h"
@@ -29,6 +32,12 @@ constexpr double kRaceTheClock = 0.01;
 // Of a match: so that high bids fail often enough to be fined, and some leave in every way that costs.
 constexpr double kReckless = 0.15;
 constexpr double kHops = 0.08;
+// Of a friend who waits in the lobby while the other plays.
+constexpr double kOpensRoomForFriendEvery = 120;
+constexpr double kFriendLookEvery = 5;
+constexpr int kInvitationsInARow = 2;
+constexpr double kReadsInvitations = 5;   // Before it says whether it plays on, which starts the match.
+constexpr double kInvitationGoesBy = 60;  // Every box of a row has gone by then.
 
 constexpr std::array kWorstDelays{0.04, 0.04, 0.04, 0.1, 0.1, 0.3, 0.8, 2.0};
 constexpr std::array kFrameTimes{0.0, 0.0, 0.0, 0.1, 0.15, 0.25, 0.5};
@@ -73,7 +82,69 @@ void Habits::Update() {
         if (!std::exchange(people_[player].had_turn, has_turn) && has_turn) BeginTurn(player);
         person.Plays = Now() >= people_[player].thinks_until;
         if (setup_.faults) Misbehave(player);
+        const bool reads = Now() < people_[player].reads_invitations_until;
+        if (reads || !setup_.faults) person.AnswersReady = !reads;
     }
+    Socialise();
+}
+
+bool Habits::InMatch(int player) const {
+    const OnlinePlayer& person = party_[player];
+    return person.Table() && person.Table()->IsUserReady;
+}
+
+// Friends are made at a shared table, and then invite each other from a table of their own to join it.
+void Habits::Socialise() {
+    if (setup_.players < 2 || Now() < next_friend_look_) return;
+    next_friend_look_ = Now() + Party::kGlance;
+    OnlinePlayer& one = party_[0];
+    OnlinePlayer& other = party_[1];
+    if (!friends_) return Befriend(one, other);
+    if (Now() < next_invitation_) return;
+    for (OnlinePlayer* person : {&one, &other}) person->LeavesForInvitation.reset();
+    if (!Invite(0, 1)) Invite(1, 0);
+}
+
+void Habits::Befriend(OnlinePlayer& one, OnlinePlayer& other) {
+    next_friend_look_ = Now() + kFriendLookEvery;
+    const QString path =
+        db::Path(db::kFriends, GatewayOf(one.Phone).MAuthKey, GatewayOf(other.Phone).MAuthKey);
+    friends_ = party_.GetWorld().Server().Read(path).isObject();
+    if (friends_) referee_.Trace(0, "is friends with player 2");
+    const bool together = one.IsSeated() && other.IsSeated() &&
+                          one.Session()->CustomRoomName == other.Session()->CustomRoomName;
+    if (!friends_ && together && !one.Befriends) one.Befriends = other.Table()->MySeat();
+}
+
+// From a table that waits for players, to a friend's table whose match is over or has not yet begun.
+bool Habits::Invite(int inviter, int invitee) {
+    OnlinePlayer& from = party_[inviter];
+    OnlinePlayer& to = party_[invitee];
+    if (!from.IsSeated() || !to.IsSeated() || from.Invites > 0 || to.WantsOut) return false;
+    if (from.Session()->CustomRoomName == to.Session()->CustomRoomName) return false;
+    if (!IsWaiting(to.Session()->Clock->NowProccess) || !from.Phone.Shown("InviteFriendButton")) return false;
+    // Boxes that slide in while the friend's table waits are shown one after another, into its next match
+    // if that is about to begin.
+    to.AcceptsInMatchOnly = IsFull(to.Session()->CurrentRoom()) && Chance(0.5);
+    from.Invites = to.AcceptsInMatchOnly ? kInvitationsInARow : 1;
+    if (to.AcceptsInMatchOnly) people_[invitee].reads_invitations_until = Now() + kReadsInvitations;
+    to.LeavesForInvitation = Chance(0.5);
+    people_[inviter].waits_for_friend = false;
+    next_invitation_ = Now() + kInvitationGoesBy;
+    referee_.Trace(inviter, QString("invites player %1 %2 times, who will %3 for it%4")
+                                .arg(invitee + 1)
+                                .arg(from.Invites)
+                                .arg(*to.LeavesForInvitation ? "leave" : "not leave")
+                                .arg(to.AcceptsInMatchOnly ? " once its match runs" : ""));
+    return true;
+}
+
+// One of the friends does not wait for the other's match to end, and opens a table for both.
+bool Habits::OpensRoomForFriend(int player) {
+    if (!friends_ || player > 1 || !InMatch(1 - player) || !Every(kOpensRoomForFriendEvery)) return false;
+    people_[player].waits_for_friend = true;
+    referee_.Trace(player, "sets out to open a table for its friend");
+    return true;
 }
 
 bool Habits::AnyoneInMatch() const {
@@ -89,7 +160,7 @@ void Habits::SeekTable(int player) {
     people_[player].patience_ends = Now() + Between(40, 160);
     people_[player].in_match = false;
     if (person.Wish || !person.RestsInLobby()) return;
-    if (!sets_out_at && !AnyoneInMatch()) {
+    if (!sets_out_at && (!AnyoneInMatch() || OpensRoomForFriend(player))) {
         last_departure_ = std::max(Now(), last_departure_ + kQueueSeconds);
         sets_out_at = last_departure_;
         if (setup_.faults && Chance(kLateJoin)) *sets_out_at = Now() + Between(0, 36);
@@ -106,7 +177,8 @@ void Habits::ConsiderLeaving(int player) {
     const Room& room = person.Session()->CurrentRoom();
     const Step phase = person.Session()->Clock->NowProccess;
     double& patience_ends = people_[player].patience_ends;
-    if (!IsWaiting(phase)) patience_ends = Now() + Between(40, 160);
+    const bool friend_plays = people_[player].waits_for_friend && InMatch(1 - player);
+    if (!IsWaiting(phase) || friend_plays) patience_ends = Now() + Between(40, 160);
     const bool has_everybody = room.PlayerCount() >= std::min(setup_.players, room.max_players);
     const MatchTable& table = *person.Table();
     const bool match_ended = std::exchange(people_[player].in_match, table.IsUserReady) && !table.IsUserReady;

@@ -30,6 +30,8 @@ private:
         bool reckless = false;          // Bids as high as it can, all match long.
         std::optional<double> hops_at;  // Leaves the match then, as one who hops from room to room.
         Step phase = Step::None;
+        bool waits_for_friend = false;  // At a table of its own, to invite the friend once its match is over.
+        double reads_invitations_until = 0;  // And so does not yet say whether it plays on.
     };
 
     void SeekTable(int player);
@@ -40,6 +42,11 @@ private:
     void BeginMatch(int player);
     void UpsetNetwork(int player, bool phase_began);
     bool AnyoneInMatch() const;
+    void Socialise();
+    void Befriend(OnlinePlayer& one, OnlinePlayer& other);
+    bool Invite(int inviter, int invitee);
+    bool OpensRoomForFriend(int player);
+    bool InMatch(int player) const;
 
     double Now() const { return referee_.Tally.seconds; }
     double Between(double low, double high) { return low + random_.bounded(high - low); }
@@ -54,6 +61,10 @@ private:
     std::vector<Person> people_;
     double last_departure_ = 0;
     bool going_home_ = false;
+    // The first two players have accounts, and become friends at a table that they share.
+    bool friends_ = false;
+    double next_friend_look_ = 0;
+    double next_invitation_ = 0;
 };
 
 }  // namespace koz::sim

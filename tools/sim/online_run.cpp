@@ -10,6 +10,8 @@ namespace {
 
 // Long enough for every cut to end and every charge that waits to be sent.
 constexpr double kSettleSeconds = 120;
+// The sign-in of each player in turn: two who may become friends, and then guests.
+constexpr std::array kAccounts{LoginProvider::Facebook, LoginProvider::Google, LoginProvider::Guest};
 
 }  // namespace
 
@@ -21,12 +23,14 @@ OnlineTally& OnlineTally::operator+=(const OnlineTally& other) {
     }
     seconds += other.seconds;
     for (const auto& [kind, count] : other.entries) entries[kind] += count;
+    for (const auto& [kind, count] : other.invitations) invitations[kind] += count;
     return *this;
 }
 
 OnlineTally PlayOnline(const OnlineSetup& setup, std::ostream& log) {
     Party party(setup.seed, setup.Mode());
-    for (int i = 0; i < setup.players; ++i) party.Arrive();
+    for (int i = 0; i < setup.players; ++i)
+        party.Arrive(kAccounts.at(std::min<size_t>(i, kAccounts.size() - 1)));
     Referee referee(party, setup, log);
     CoinAudit audit(party, referee);
     const ForcedMovesWitness forced_moves(party, referee);

@@ -29,7 +29,8 @@ struct OnlineTally {
     int steps = 0;
     int compared = 0;  // Times that a client's table was held against another's.
     double seconds = 0;
-    std::map<QString, int> entries;  // Of each kind of coin entry, over all players.
+    std::map<QString, int> entries;      // Of each kind of coin entry, over all players.
+    std::map<QString, int> invitations;  // Accepted, by where and how it went on.
 
     int Failures() const { return diverged + stalled + coin_errors; }
     OnlineTally& operator+=(const OnlineTally& other);

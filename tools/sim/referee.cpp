@@ -103,8 +103,15 @@ void Referee::OnReturn(int player) {
     Trace(player, "reads: " + message);
     const bool read_one = person.Messages.size() > watch.messages_read;
     const QString told = message.isEmpty() && read_one ? person.Messages.back() : message;
+    // A remembered account signs in again as the lobby opens, and the progress of that covers the message.
+    const bool covered = person.Provider != LoginProvider::Guest && !message.isEmpty() &&
+                         !person.Session()->Rooms.IsConnected() &&
+                         !person.Phone.Shown("ClosedButtonProgressBar");
     if (message == lobby_message::TextOf(lobby_message::TableBroken)) {
         Fail(Tally.stalled, player, "gave its table up");
+    } else if (covered && !watch.chose_to_leave) {
+        if (const QString why = ExplainReturn ? ExplainReturn(player, {}) : QString(); !why.isEmpty())
+            Fail(Tally.stalled, player, why);
     } else if (!watch.chose_to_leave && told.isEmpty()) {
         Fail(Tally.stalled, player, "is back in the lobby without a word");
     } else if (!watch.chose_to_leave && ExplainReturn) {

@@ -155,6 +155,9 @@ QString RejoinWitness::Unexplained(int player, const QString& text) {
     Person& person = people_[player];
     const std::optional<int> code = message::CodeOf(text);
     const std::optional<Cut> cut = std::exchange(person.cut, std::nullopt);
+    // No message: the sign-in that the lobby began by itself covered it.
+    if (text.isEmpty())
+        return person.troubled ? QString() : "was sent away for no fault of its own, and signs in again";
     if (!code) return "is back in the lobby with a message of its own: " + text;
     // Too few coins send a player away whether or not a cut is being bridged.
     if (cut && *code != message::TooFewCoins) return ShortCutUnexplained(player, *cut, *code);

@@ -121,7 +121,11 @@ HttpResponse TestIssuer::Person(std::string_view id, const std::string& site) co
 HttpResponse TestIssuer::Picture(std::string_view id, std::string_view width, std::string_view height) const {
     const TestAccount* account = FindAccount(id);
     if (!account) return kNotFound.Response();
-    return {.content_type = "image/png", .body = DrawPortrait(account->looks, Side(width), Side(height))};
+    const int sides[] = {Side(width), Side(height)};
+    const std::lock_guard lock(portraits_lock_);
+    auto [portrait, is_new] = portraits_.try_emplace({account->id, sides[0], sides[1]});
+    if (is_new) portrait->second = DrawPortrait(account->looks, sides[0], sides[1]);
+    return {.content_type = "image/png", .body = portrait->second};
 }
 
 }  // namespace koz::server

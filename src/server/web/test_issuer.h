@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "server/accounts/id_token.h"
@@ -28,6 +31,9 @@ public:
 private:
     const Clock& clock_;
     IdTokenSigner signer_;
+    // Each portrait is drawn once for each size, as a provider's pictures are files.
+    mutable std::mutex portraits_lock_;
+    mutable std::map<std::tuple<std::string_view, int, int>, std::string> portraits_;
 };
 
 }  // namespace koz::server
