@@ -31,17 +31,11 @@ struct ResultGuard {
 }  // namespace
 
 // Reads one statement's answer and the sync after it. False when the connection is lost.
+// Reads one statement's answer, up to the null that ends it. False when the connection is lost.
 bool Pipeline::Answer(PGconn* connection, Result& result, std::optional<std::string>& failed) {
-    for (bool ended = false;;) {
-        PGresult* raw = PQgetResult(connection);
-        if (!raw) {
-            // Each statement's results end with one null before its sync.
-            if (std::exchange(ended, true) || PQstatus(connection) != CONNECTION_OK) return false;
-            continue;
-        }
+    while (PGresult* raw = PQgetResult(connection)) {
         const ResultGuard guard{raw};
         switch (PQresultStatus(raw)) {
-            case PGRES_PIPELINE_SYNC: return true;
             case PGRES_TUPLES_OK:
                 for (int row = 0; row < PQntuples(raw); ++row) {
                     auto& values = result.rows.emplace_back();
@@ -55,6 +49,7 @@ bool Pipeline::Answer(PGconn* connection, Result& result, std::optional<std::str
             default: failed = failed.value_or(FirstLineOf(PQresultErrorMessage(raw), "a statement failed"));
         }
     }
+    return PQstatus(connection) == CONNECTION_OK;
 }
 
 void Pipeline::Send(PGconn* connection, const Statement& statement, std::vector<bool>& is_preparation) {
@@ -62,8 +57,7 @@ void Pipeline::Send(PGconn* connection, const Statement& statement, std::vector<
     auto [name, added] = names_.try_emplace(statement.text, "koz_" + std::to_string(names_.size()));
     if (added) {
         if (!PQsendPrepare(connection, name->second.c_str(), NumberPlaceholders(statement.text).c_str(),
-                           count, nullptr) ||
-            !PQpipelineSync(connection)) {
+                           count, nullptr)) {
             names_.erase(name);
             throw SqlError(FirstLineOf(PQerrorMessage(connection), "a statement cannot be sent"));
         }
@@ -72,15 +66,14 @@ void Pipeline::Send(PGconn* connection, const Statement& statement, std::vector<
     std::vector<const char*> values;
     for (const auto& parameter : statement.parameters)
         values.push_back(parameter ? parameter->c_str() : nullptr);
-    if (!PQsendQueryPrepared(connection, name->second.c_str(), count, values.data(), nullptr, nullptr, 0) ||
-        !PQpipelineSync(connection)) {
+    if (!PQsendQueryPrepared(connection, name->second.c_str(), count, values.data(), nullptr, nullptr, 0)) {
         throw SqlError(FirstLineOf(PQerrorMessage(connection), "a statement cannot be sent"));
     }
     is_preparation.push_back(false);
 }
 
-// Each statement is followed by a sync, so that a failure stops nothing after it: within a transaction the
-// database refuses what follows by itself.
+// One sync ends them all, so that the database answers them at once. After a failure it skips the rest, as
+// it would refuse them within the transaction anyway.
 std::vector<Pipeline::Result> Pipeline::Run(PGconn* connection, std::span<const Statement> statements) {
     if (!PQenterPipelineMode(connection))
         throw SqlError(FirstLineOf(PQerrorMessage(connection), "the database is busy"));
@@ -91,11 +84,12 @@ std::vector<Pipeline::Result> Pipeline::Run(PGconn* connection, std::span<const 
     } catch (const SqlError& error) {
         failure = error.what();
     }
-    if (!failure && PQflush(connection) != 0) failure = "the database cannot be reached";
+    const bool synced = PQpipelineSync(connection);
+    if (!synced) failure = failure.value_or("the database cannot be reached");
 
     std::vector<Result> results;
     std::size_t statement = 0;
-    for (const bool preparation : is_preparation) {
+    for (const bool preparation : synced ? is_preparation : std::vector<bool>()) {
         std::optional<std::string> failed;
         Result result;
         if (!Answer(connection, result, failed)) {
@@ -110,6 +104,11 @@ std::vector<Pipeline::Result> Pipeline::Run(PGconn* connection, std::span<const 
             ++statement;
         }
         if (failed && !failure) failure = failed;
+    }
+    if (PGresult* sync = synced ? PQgetResult(connection) : nullptr) {
+        if (PQresultStatus(sync) != PGRES_PIPELINE_SYNC)
+            failure = failure.value_or("the database is out of step");
+        PQclear(sync);
     }
     PQexitPipelineMode(connection);
     if (failure) throw SqlError(*failure);

@@ -13,7 +13,8 @@ using PGconn = struct pg_conn;
 namespace koz::server {
 
 // Statements for PostgreSQL sent together and answered together, at the price of one round trip. Each runs
-// as though it had been sent alone once those before it had been answered: it sees what they did.
+// as though it had been sent alone once those before it had been answered: it sees what they did. None runs
+// after one that has failed.
 class Pipeline {
 public:
     struct Statement {
