@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <map>
 
 #include "console/job.h"
 #include "services/db_paths.h"
@@ -92,9 +93,11 @@ private:
     void Reached(const RankingWindow& window);
     // Whether the walk goes on after this empty window.
     bool PassEmpty(const RankingWindow& window, bool exists);
-    // The rows of a group of windows, by rank.
+    // The rows of a group of windows, in the order of their keys. Rows sent in that order lie together in
+    // the server's storage, so that an update touches few pages; each row is sorted in as it is made.
+    using Rows = std::multimap<QString, Row>;
     struct Prepared {
-        std::vector<Row> ranked;
+        Rows ranked;
         QStringList leaders;
     };
     // A group whose rows are sent, with some of its updates maybe still under way.
@@ -107,7 +110,7 @@ private:
     Routine Prepare(std::vector<Snapshot> users);
     void StartSending(qint64 next_start);
     void SendSome();
-    bool IsSent() const { return next_row_ == sending_.size() || job_.FirstFailure(); }
+    bool IsSent() const { return sending_.empty() || job_.FirstFailure(); }
     Routine Settle();
     void DropGuest(const Snapshot& user);
     void PassOver(const Snapshot& user);
@@ -119,8 +122,7 @@ private:
     RankingWalk& walk_;
     int passed_over_ = 0;
     Prepared prepared_;
-    std::vector<Row> sending_;
-    std::size_t next_row_ = 0;
+    Rows sending_;
     std::deque<Task<>> writes_;
     std::optional<Sent> sent_;
 };
@@ -202,7 +204,7 @@ bool Rebuild::PassEmpty(const RankingWindow& window, bool exists) {
 // before, which is written by the time this one is sent.
 Routine Rebuild::Prepare(std::vector<Snapshot> users) {
     prepared_ = {};
-    std::vector<Row>& ranked = prepared_.ranked;
+    Rows& ranked = prepared_.ranked;
     const qint64 first_rank = walk_.CountUsers + (sent_ ? sent_->ranked : 0);
     for (std::size_t next = 0; next < users.size();) {
         for (const std::size_t end = std::min(users.size(), next + kUsersSeenPerFrame); next < end; ++next) {
@@ -212,7 +214,8 @@ Routine Rebuild::Prepare(std::vector<Snapshot> users) {
                 DropGuest(seen);
             } else if (const QString user_id = user.Text(user_key::kUserId); user.IsRankable()) {
                 const qint64 rank = first_rank + std::ssize(ranked);
-                ranked.emplace_back(user_id, user, rank);
+                Row row(user_id, user, rank);
+                ranked.emplace(row.path, std::move(row));
                 if (rank <= kLeaders) prepared_.leaders.append(user_id);
             } else {
                 PassOver(seen);
@@ -228,7 +231,6 @@ void Rebuild::StartSending(qint64 next_start) {
     Show("güncellemeye girdi");
     sent_ = {std::ssize(prepared_.ranked), std::move(prepared_.leaders), next_start};
     sending_ = std::exchange(prepared_.ranked, {});
-    next_row_ = 0;
 }
 
 // Takes in the writes that have ended, and sends the next update if there is room for it. Stops at the
@@ -239,12 +241,10 @@ void Rebuild::SendSome() {
     if (IsSent() || writes_.size() >= kUpdatesUnderWay) return;
     QJsonObject values;
     qsizetype characters = 0;
-    // A row sent is let go, so that its memory is freed with its update. The update holds its rows in the
-    // order of their keys, as they lie in the server's storage.
-    for (int taken = 0;
-         next_row_ < sending_.size() && taken < kUsersPerUpdate && characters < kUpdateCharacters;
-         ++next_row_, ++taken) {
-        const Row row = std::exchange(sending_[next_row_], {});
+    // A row sent is let go, so that its memory is freed with its update.
+    for (int taken = 0; !sending_.empty() && taken < kUsersPerUpdate && characters < kUpdateCharacters;
+         ++taken) {
+        const Row row = std::move(sending_.extract(sending_.begin()).mapped());
         values.insert(row.path, row.values);
         characters += row.characters;
     }
