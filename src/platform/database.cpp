@@ -20,8 +20,19 @@ std::optional<QString> JoinKeys(const QStringList& keys) {
     return keys.join('/');
 }
 
+// Whether every path goes on the wire as it is written.
+bool AreWirePaths(const QJsonObject& values) {
+    for (auto value = values.constBegin(); value != values.constEnd(); ++value) {
+        const QString& path = value.key();
+        if (path.startsWith('/') || !std::ranges::all_of(path.split('/'), Database::IsValidKey)) return false;
+    }
+    return true;
+}
+
 // The same values under their paths from the root.
 std::optional<QJsonObject> Rooted(const QStringList& base, const QJsonObject& values) {
+    // A large update from the root is not copied, which would cost it a good part of a frame.
+    if (base.isEmpty() && AreWirePaths(values)) return values;
     QJsonObject rooted;
     for (auto value = values.begin(); value != values.end(); ++value) {
         const auto path = JoinKeys(base + SplitPath(value.key()));
