@@ -48,11 +48,13 @@ INSTANTIATE_TEST_SUITE_P(AwardAroundASignIn, FaultyMatches,
 INSTANTIATE_TEST_SUITE_P(SeatRace, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 52, 10, true}));
 
-// Two friends at two tables: one invites the other twice, who stays once and leaves once, each time through
-// the leave question.
+// Two friends at two tables invite each other: at the first seed the invited one stays each time, at the
+// second it leaves, each time through the leave question.
 TEST(Invitations, LeadFromATableToAFriendsThroughTheLeaveQuestion) {
     std::ostringstream log;
-    const OnlineTally tally = PlayOnline({{Variant::Auction, true}, 4, 16003, 3, true}, log);
+    OnlineTally tally;
+    for (const quint32 seed : {16000, 16003})
+        tally += PlayOnline({{Variant::Auction, true}, 4, seed, 3, true}, log);
     EXPECT_EQ(tally.Failures(), 0) << log.str();
     for (const char* outcome : {"left", "stayed"}) {
         const auto count = tally.invitations.find(outcome);

@@ -36,7 +36,10 @@ constexpr double kHops = 0.08;
 constexpr double kOpensRoomForFriendEvery = 120;
 constexpr double kFriendLookEvery = 5;
 constexpr int kInvitationsInARow = 2;
-constexpr double kReadsInvitations = 5;   // Before it says whether it plays on, which starts the match.
+// Before it says whether it plays on, which starts the match: until the second box has come. Altogether
+// less than the 15 s in which it must answer.
+constexpr double kReadsInvitations = 9;
+constexpr double kOthersAnswer = 3;
 constexpr double kInvitationGoesBy = 60;  // Every box of a row has gone by then.
 
 constexpr std::array kWorstDelays{0.04, 0.04, 0.04, 0.1, 0.1, 0.3, 0.8, 2.0};
@@ -124,8 +127,23 @@ bool Habits::Invite(int inviter, int invitee) {
     if (from.Session()->CustomRoomName == to.Session()->CustomRoomName) return false;
     if (!IsWaiting(to.Session()->Clock->NowProccess) || !from.Phone.Shown("InviteFriendButton")) return false;
     // Boxes that slide in while the friend's table waits are shown one after another, into its next match
-    // if that is about to begin.
-    to.AcceptsInMatchOnly = IsFull(to.Session()->CurrentRoom()) && Chance(0.5);
+    // if that is about to begin: once the friend says that it plays on.
+    const Room& room = to.Session()->CurrentRoom();
+    const auto waits_for_friend = [&to](const RoomPlayer& other) {
+        return other.number == to.Session()->Me().number || Is(other, Readiness::Ready);
+    };
+    if (!into_match_) into_match_ = Chance(0.5);
+    // A table that fills begins without waiting for the last to say so; a rematch waits for everybody, and
+    // the friend holds its answer while the others give theirs.
+    const bool rematch = to.Session()->Clock->NowProccess == Step::AskRematch && IsFull(room);
+    const bool others_ready = std::ranges::all_of(room.players, waits_for_friend);
+    if (*into_match_ && rematch && !others_ready) {
+        if (!holds_since_) holds_since_ = Now();
+        people_[invitee].reads_invitations_until = Now() + 2 * Party::kGlance;
+        if (Now() - *holds_since_ < kOthersAnswer) return false;
+    }
+    holds_since_.reset();
+    to.AcceptsInMatchOnly = *std::exchange(into_match_, std::nullopt) && rematch && others_ready;
     from.Invites = to.AcceptsInMatchOnly ? kInvitationsInARow : 1;
     if (to.AcceptsInMatchOnly) people_[invitee].reads_invitations_until = Now() + kReadsInvitations;
     to.LeavesForInvitation = Chance(0.5);

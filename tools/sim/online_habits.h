@@ -65,6 +65,8 @@ private:
     bool friends_ = false;
     double next_friend_look_ = 0;
     double next_invitation_ = 0;
+    std::optional<bool> into_match_;     // Whether the next invitation is meant to be accepted in a match.
+    std::optional<double> holds_since_;  // The friend's answer to a rematch, for that.
 };
 
 }  // namespace koz::sim
