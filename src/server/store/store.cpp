@@ -141,7 +141,8 @@ void Store::Batch(const std::function<void()>& work) {
             usage_.Forget();
             work();
             usage_.Commit();
-            // Outside the transaction: PostgreSQL lets only one transaction that announces commit at a time.
+            // Sent just after the commit, outside the transaction: PostgreSQL lets only one transaction that
+            // announces commit at a time.
             Announce();
         });
     } catch (...) {

@@ -51,7 +51,7 @@ public:
     // Null unless the node holds a plain value.
     boost::json::value GetLeaf(const Path& path);
     // Inside a transaction: asks for the plain values at these paths together with the next statement, for
-    // `GetLeaf` to find until the tree is set.
+    // `GetLeaf` to find in that transaction unless a write changes them.
     void GetLeavesSoon(std::span<const Path> paths);
     // `value` has valid keys and holds no array, null or empty object.
     void Set(const Path& path, const boost::json::value& value);
