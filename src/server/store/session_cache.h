@@ -12,7 +12,7 @@ namespace koz::server {
 // leaves when its end is heard of, here or from another server, and when it expires. For one thread.
 class SessionCache {
 public:
-    static constexpr std::size_t kCapacity = 1 << 16;
+    static constexpr std::size_t kCapacity = 1 << 14;  // About 5 MB.
 
     explicit SessionCache(std::size_t capacity = kCapacity) : capacity_(capacity) {}
 
