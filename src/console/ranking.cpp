@@ -19,8 +19,11 @@ constexpr int kUsersPerUpdate = 500;
 constexpr std::size_t kUsersSeenPerFrame = 500;
 constexpr qsizetype kUsersRankedTogether = 5000;
 constexpr qsizetype kUpdateCharacters = 100'000;
-// Enough updates under way that the server always has the next one.
-constexpr std::size_t kUpdatesUnderWay = 6;
+// A frame that makes no rows has time for a second update.
+constexpr int kUpdatesPerFrame = 1;
+constexpr int kUpdatesPerFreeFrame = 2;
+// Enough updates under way that the server always has the next ones, and may commit several together.
+constexpr std::size_t kUpdatesUnderWay = 10;
 
 constexpr auto kStateLine = "StatusObj";
 constexpr auto kFoundLine = "FindChieldCount";
@@ -109,7 +112,8 @@ private:
 
     Routine Prepare(std::vector<Snapshot> users);
     void StartSending(qint64 next_start);
-    void SendSome();
+    void SendSome(int updates = kUpdatesPerFrame);
+    void SendUpdate();
     bool IsSent() const { return sending_.empty() || job_.FirstFailure(); }
     Routine Settle();
     void DropGuest(const Snapshot& user);
@@ -137,7 +141,7 @@ Routine Rebuild::Run() {
     job_.WriteLog("Atlanan=>0", kPassedOverLine);
     WindowReader reader(job_.Db, &job_.Board, walk_.orderval);
     while (true) {
-        for (; !reader.HasNext(); co_await NextFrame()) SendSome();
+        for (; !reader.HasNext(); co_await NextFrame()) SendSome(kUpdatesPerFreeFrame);
         WindowsAhead ahead = reader.TakeNext();
         if (!Follows(ahead)) co_await Settle();
         if (job_.FirstFailure()) co_return;
@@ -233,12 +237,15 @@ void Rebuild::StartSending(qint64 next_start) {
     sending_ = std::exchange(prepared_.ranked, {});
 }
 
-// Takes in the writes that have ended, and sends the next update if there is room for it. Stops at the
-// first failure.
-void Rebuild::SendSome() {
+// Takes in the writes that have ended, and sends the next updates while there is room for them. Stops at
+// the first failure.
+void Rebuild::SendSome(int updates) {
     for (; !writes_.empty() && writes_.front().IsCompleted(); writes_.pop_front())
         job_.Failed(writes_.front().GetResult());
-    if (IsSent() || writes_.size() >= kUpdatesUnderWay) return;
+    for (; updates > 0 && !IsSent() && writes_.size() < kUpdatesUnderWay; --updates) SendUpdate();
+}
+
+void Rebuild::SendUpdate() {
     QJsonObject values;
     qsizetype characters = 0;
     // A row sent is let go, so that its memory is freed with its update.
@@ -254,7 +261,8 @@ void Rebuild::SendSome() {
 // The walk moves past a group only when every row of it is written, so a group that failed gets the same
 // ranks next time.
 Routine Rebuild::Settle() {
-    for (SendSome(); !IsSent() || !writes_.empty(); SendSome()) co_await NextFrame();
+    for (SendSome(kUpdatesPerFreeFrame); !IsSent() || !writes_.empty(); SendSome(kUpdatesPerFreeFrame))
+        co_await NextFrame();
     if (!sent_) co_return;
     const Sent sent = *std::exchange(sent_, std::nullopt);
     if (job_.FirstFailure()) co_return Show("hata");

@@ -16,8 +16,8 @@ constexpr int kEndDigits = 7;
 
 // About 1,300 windows lie between the start and zero, and near zero each holds a single value.
 constexpr std::size_t kWindowsPerLook = 64;
-// How far the reader goes ahead of the ranking, in windows.
-constexpr qsizetype kReadsAhead = 8;
+// How far the reader goes ahead of the ranking, in windows: near zero a round trip brings few accounts.
+constexpr qsizetype kReadsAhead = 16;
 constexpr qsizetype kCrowdedReadsAhead = 2;
 constexpr int kCrowdedWindow = 5000;
 
