@@ -49,14 +49,16 @@ INSTANTIATE_TEST_SUITE_P(SeatRace, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 52, 10, true}));
 
 // Two friends at two tables invite each other: at the first seed the invited one stays each time, at the
-// second it leaves, each time through the leave question.
+// second it leaves, each time through the leave question. At the third, an invitation is accepted as the
+// match begins, and the question names a penalty.
 TEST(Invitations, LeadFromATableToAFriendsThroughTheLeaveQuestion) {
     std::ostringstream log;
     OnlineTally tally;
     for (const quint32 seed : {16000, 16003})
         tally += PlayOnline({{Variant::Auction, true}, 4, seed, 3, true}, log);
+    tally += PlayOnline({{Variant::ThreeSeats, true}, 4, 21021, 4, true}, log);
     EXPECT_EQ(tally.Failures(), 0) << log.str();
-    for (const char* outcome : {"left", "stayed"}) {
+    for (const char* outcome : {"left", "stayed", "in_match", "penalty_named"}) {
         const auto count = tally.invitations.find(outcome);
         EXPECT_TRUE(count != tally.invitations.end() && count->second > 0) << outcome;
     }
