@@ -231,6 +231,16 @@ TEST_P(StoreTest, ServersRacingOnOneDatabaseLoseNoChange) {
     EXPECT_EQ(store_->Get("count/n"), kServers * kRaises);
 }
 
+// A restart of the database, or a connection ended by its operator, costs only the batch under way.
+TEST_P(StoreTest, TheBatchAfterALostConnectionOpensANewOne) {
+    if (GetParam() == SqlEngine::Sqlite) GTEST_SKIP() << "a file has no connection to lose";
+    store_->Set("a", 1);
+    Sql(Location()).QueryValue("SELECT pg_terminate_backend(?, 10000)", {sql_->Sender()});
+    EXPECT_THROW(Write(R"({"set": {"a": 2}})"), SqlError);
+    EXPECT_EQ(Write(R"({"set": {"a": 3}})"), "ok");
+    EXPECT_EQ(store_->Get("a"), 3);
+}
+
 // Far more locks than the database has room for.
 TEST_P(StoreTest, ABatchOfManyWritesFitsTheDatabasesLocks) {
     constexpr int kWrites = 30'000;

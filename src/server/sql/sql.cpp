@@ -295,7 +295,11 @@ void Sql::Read(const std::function<void()>& work) {
 // deferred last and the announcements after it.
 void Sql::Transact(const std::string& begin, const std::function<void()>& work) {
     if (in_transaction_) return work();
-    if (!IsPostgres()) Execute(begin);
+    if (IsPostgres()) {
+        Open();  // A connection lost since the last transaction is replaced now, not within this one.
+    } else {
+        Execute(begin);
+    }
     in_transaction_ = true;
     ++transactions_;
     if (IsPostgres()) Defer(begin);
