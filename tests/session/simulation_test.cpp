@@ -29,18 +29,18 @@ INSTANTIATE_TEST_SUITE_P(Seeds, FaultyMatches,
 INSTANTIATE_TEST_SUITE_P(CustomFeeOnLeaving, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::ThreeSeats, true}, 4, 303, 3, true}));
 
-// In the second match a player claims a seat as the countdown ends and confirms it after the deal, and
-// another applies the deal when it comes back from a cut.
+// In the seventh match a newcomer holds a seat by its claim alone when the deal comes, and the clients must
+// count that seat alike whenever they apply the deal.
 INSTANTIATE_TEST_SUITE_P(LateSeatAtTheDeal, FaultyMatches,
-                         testing::Values(OnlineSetup{{Variant::Partners, false}, 4, 20003, 2, true}));
+                         testing::Values(OnlineSetup{{Variant::Spades, false}, 4, 20300, 7, true}));
 
-// In the fifth match a player whose rejoin fails as the phone takes the fee signs in again before the user
-// record takes it.
+// A run whose fifth match had a player, whose rejoin failed as the phone took the fee, sign in again before
+// the user record took it, until the simulated players changed their habits.
 INSTANTIATE_TEST_SUITE_P(FeeAroundASignIn, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Auction, false}, 4, 20015, 5, true}));
 
-// As the seventh match ends a player is cut off, and signs in again while its award waits to be sent once
-// more; the award must not reach the record before the sign-in has read the balance.
+// A run whose seventh match had a player cut off as it ended sign in again while its award waited to be
+// sent once more, until the simulated players changed their habits.
 INSTANTIATE_TEST_SUITE_P(AwardAroundASignIn, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 20069, 8, true}));
 
