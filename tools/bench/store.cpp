@@ -266,6 +266,8 @@ void Measure(const options::variables_map& arguments) {
     report.Add("rebuild_frames_over_16ms",
                static_cast<double>(std::ranges::count_if(work_ms, OverFrameBudget)),
                "frames whose work took more than 16 ms");
+    report.Add("rebuild_frame_cpu_p99_ms", Percentile(rebuild.at("frame_cpu_ms"), 0.99),
+               "the same work in the main thread's processor time, without other programs' turns");
     report.Add("rebuild_frame_interval_p99_ms", Percentile(rebuild.at("frame_interval_ms"), 0.99),
                "from one frame to the next, as the window's 16 ms timer paces them");
     if (servers.size() > 1) {

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
+#include <ctime>
 
 #include "app/app.h"
 #include "app/window.h"
@@ -20,7 +21,8 @@ namespace koz::bench {
 namespace {
 
 // Counts the time that the main thread spends on events: the frames' steps, drawing and handing the picture
-// over, reading the sockets, deleting, and whatever else Qt does there. Only waiting is left out.
+// over, reading the sockets, deleting, and whatever else Qt does there. Only waiting is left out. On a busy
+// machine that time includes turns that other programs took; the thread's processor time does not.
 class TimedApplication final : public QGuiApplication {
 public:
     using QGuiApplication::QGuiApplication;
@@ -30,14 +32,17 @@ public:
             return QGuiApplication::notify(receiver, event);
         ++depth_;
         const qint64 start = clock_.nsecsElapsed();
+        const qint64 start_cpu = ThreadCpuNs();
         const bool handled = QGuiApplication::notify(receiver, event);
         busy_ns_ += clock_.nsecsElapsed() - start;
+        busy_cpu_ns_ += ThreadCpuNs() - start_cpu;
         --depth_;
         return handled;
     }
 
     // The main thread's time at work so far, in milliseconds.
     double BusyMs() const { return busy_ns_ / 1e6; }
+    double BusyCpuMs() const { return busy_cpu_ns_ / 1e6; }
 
 private:
     QElapsedTimer clock_ = [] {
@@ -46,7 +51,14 @@ private:
         return started;
     }();
     qint64 busy_ns_ = 0;
+    qint64 busy_cpu_ns_ = 0;
     int depth_ = 0;
+
+    static qint64 ThreadCpuNs() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    }
 };
 
 class RebuildRun : public Component {
@@ -71,10 +83,13 @@ public:
         // step, its drawing, and all that the thread did until the next step began.
         const auto& application = *static_cast<const TimedApplication*>(QCoreApplication::instance());
         double busy_ms = application.BusyMs();
+        double busy_cpu_ms = application.BusyCpuMs();
         while (console.IsBusy()) {
             co_await NextFrame();
             Say("frame_interval_ms", engine.RealDeltaTime() * 1000);
             Say("frame_work_ms", application.BusyMs() - std::exchange(busy_ms, application.BusyMs()));
+            Say("frame_cpu_ms",
+                application.BusyCpuMs() - std::exchange(busy_cpu_ms, application.BusyCpuMs()));
         }
         Say("rebuild_s", engine.RealTime() - start);
         const QString state = engine.Get(status_line::kJob).Text();
