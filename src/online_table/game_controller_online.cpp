@@ -134,6 +134,7 @@ void GameControllerOnline::HideScoreTable() {
 void GameControllerOnline::ClearCovers() {
     if (IsShowScoreTable) HideScoreTable();
     if (MyAds) MyAds->CloseInterstitial();
+    MyUIManagerOnline->HideSeatPanels();
 }
 
 void GameControllerOnline::IsReady() {

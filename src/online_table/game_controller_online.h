@@ -44,7 +44,8 @@ public:
     void SetNormalPlay() override { Bids.DeclareKing(false); }
     void ShowScoreTable() override;
     void HideScoreTable() override;
-    // Closes the score board and an advert that still has the screen, which would hide the controls.
+    // Closes the score board, an advert that still has the screen, a seat's menu and the friends drawer,
+    // which would hide the controls.
     void ClearCovers();
     // The ready button.
     void IsReady();

@@ -61,6 +61,8 @@ void PlayerMenu::HideUserInfoMenu(double delay) {
     MyTweener::XDoMoveAnchorAndHide(content_, kHidden, kHideSeconds, menu_, delay);
 }
 
+bool PlayerMenu::IsShown() const { return menu_.IsActive(); }
+
 void PlayerMenu::ShowActions(bool shown) {
     menu_.Get("UserInfoActionMenu").SetActive(shown);
     menu_.Get("UserInfoConfirmMessagePanel").SetActive(!shown);

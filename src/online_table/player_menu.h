@@ -16,6 +16,7 @@ public:
     // `number` is a screen position counted from 1. Nothing opens over a robot or a free seat.
     void ShowUserInfoMenu(int number);
     void HideUserInfoMenu(double delay);
+    bool IsShown() const;
     // Puts the message, which is mark-up, in place of the buttons, and closes the menu soon after.
     void ErrorInUserMenu(const QString& message);
 

@@ -50,6 +50,12 @@ void UIManagerOnline::Start() {
     });
 }
 
+void UIManagerOnline::HideSeatPanels() {
+    if (player_menu_.IsShown()) player_menu_.HideUserInfoMenu(0);
+    server_.Menu->HideFriendList();
+    if (invite_button_) invite_button_->SetInteractable(true);
+}
+
 void UIManagerOnline::ClearBlockUser(int user, const QString& user_id) {
     if (table_.MyCardMemory.BlockUserList.contains(user_id)) markers_.ShowBlocked(user, false);
 }

@@ -51,6 +51,8 @@ public:
     void ChatBoxButtonEnable() override { chat_.ChatBoxButtonEnable(); }
     void ChatBoxButtonDisable(bool enable_later) override { chat_.ChatBoxButtonDisable(enable_later); }
     void ErrorInUserMenu(const QString& message) { player_menu_.ErrorInUserMenu(message); }
+    // Closes the seat's menu and the friends drawer, which lie over the hand.
+    void HideSeatPanels();
     // A notice that slides in and goes by itself.
     void ShowUserNotfiyPanel(const QString& message) override;
     // Closes the chat box: the notice needs no closing.

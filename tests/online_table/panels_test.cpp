@@ -139,6 +139,24 @@ TEST_F(OnlineTable, TheScoreTableGivesWayWheneverThePlayersMoveFallsDue) {
     EXPECT_TRUE(Phone(0).Shown("ScoreBoard"));
 }
 
+// A seat's menu, opened while the others move, would lie over the hand when the player's card falls due.
+TEST_F(OnlineTable, ASeatsMenuGivesWayWhenThePlayersMoveFallsDue) {
+    ASSERT_OK(Deal(Variant::Auction, 2));
+    OnlinePlayer& player = party_[0];
+    SetPlaying(true);
+    const auto others_play = [&] { return Clock(0).NowProccess == Step::Card && !player.HasTurn(); };
+    ASSERT_OK(party_.RunUntil(others_play, 300));
+    player.Plays = false;
+    const int other = Table(0).Seats.PositionOf(party_[1].Table()->MySeat()) + 1;
+    ASSERT_OK(Phone(0).Tap("SeatButton" + QString::number(other)));
+    ASSERT_TRUE(Phone(0).Shown("UserInfoMenu"));
+    ASSERT_OK(party_.RunUntil([&] { return player.HasTurn() && Clock(0).NowProccess == Step::Card; }, 60));
+    Settle();
+    EXPECT_FALSE(Phone(0).Shown("UserInfoMenu"));
+    const MyCard card = *Table(0).Forced.Card(0);
+    ASSERT_OK(Phone(0).Tap(CardAt(0, card).GetObject()));
+}
+
 // The advert after the match gives way too.
 TEST(RunningTable, TheScoreTableGivesWayToTheRematchsReadyButton) {
     Party party;
