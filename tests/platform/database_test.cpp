@@ -63,7 +63,10 @@ TEST_F(DatabaseTest, BadRequestsFailAndHarmNothing) {
     EXPECT_EQ(Outcome(ada_.Coin().SetValue(QString(20'000, 'x'))), database_error::kTooLarge);
     EXPECT_EQ(Outcome(list.UpdateChildrenIf({{"a", 2}}, {{"a", 3}})), database_error::kConflict);
     EXPECT_EQ(Outcome(ada_.db.Reference("list").RemoveValue()), database_error::kPermissionDenied);
-    EXPECT_EQ(server_.Read("list"), Json(R"({"a": 1})"));
+    // From the root too, paths are checked and written as from anywhere else.
+    EXPECT_EQ(Outcome(admin_.db.Root().UpdateChildren({{"list/a/", 4}})), database_error::kInvalid);
+    EXPECT_EQ(Outcome(admin_.db.Root().UpdateChildren({{"/list/b", 2}})), "ok");
+    EXPECT_EQ(server_.Read("list"), Json(R"({"a": 1, "b": 2})"));
 }
 
 TEST_F(DatabaseTest, ThousandsOfOperationsAndLongListsGetThrough) {
