@@ -1,5 +1,6 @@
 #include "server/store/store.h"
 
+#include <latch>
 #include <thread>
 
 #include "server/store/refusal.h"
@@ -239,6 +240,41 @@ TEST_P(StoreTest, TheBatchAfterALostConnectionOpensANewOne) {
     EXPECT_THROW(Write(R"({"set": {"a": 2}})"), SqlError);
     EXPECT_EQ(Write(R"({"set": {"a": 3}})"), "ok");
     EXPECT_EQ(store_->Get("a"), 3);
+}
+
+// A player's own record is judged by what it holds, so each of its writes locks the whole record. Two writes
+// of it meet there and wait for each other in turn; neither is given up.
+TEST_P(StoreTest, ServersRaisingAPlayersOwnCoinsTakeTurns) {
+    constexpr int kServers = 4;
+    constexpr int kRaises = 10;
+    store_->Set("userlist/u1", parse(R"({"coin": 0, "name": "Bo"})"));
+    std::atomic<int> failed = 0;
+    std::latch ready(kServers);
+    std::vector<std::jthread> servers;
+    for (int i = 0; i < kServers; ++i) {
+        servers.emplace_back([this, &failed, &ready] {
+            try {
+                Sql sql(Location());
+                Store store(sql, clock_);
+                ready.arrive_and_wait();
+                for (std::int64_t seen = 0, raises = kRaises; raises > 0;) {
+                    try {
+                        store.Write({.user_id = "u1"}, {{"expect", {{"userlist/u1/coin", seen}}},
+                                                        {"set", {{"userlist/u1/coin", seen + 1}}}});
+                        ++seen;
+                        --raises;
+                    } catch (const Refusal& conflict) {
+                        seen = conflict.found.as_int64();
+                    }
+                }
+            } catch (const SqlError&) {
+                ++failed;
+            }
+        });
+    }
+    servers.clear();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(store_->Get("userlist/u1/coin"), kServers * kRaises);
 }
 
 // Far more locks than the database has room for.

@@ -269,7 +269,11 @@ void Sql::Lock(std::span<const std::int64_t> shared, std::span<const std::int64_
         want(kEverythingLock, true);
     } else {
         want(kEverythingLock, false);
-        for (const std::int64_t key : shared) want(key, false);
+        // A key wanted both ways is taken exclusively only: two writers that each held it shared while
+        // waiting for it exclusively would wait for each other.
+        for (const std::int64_t key : shared) {
+            if (std::ranges::find(exclusive, key) == exclusive.end()) want(key, false);
+        }
         for (const std::int64_t key : exclusive) want(key, true);
     }
     if (wanted.empty()) return;
