@@ -181,10 +181,11 @@ QString RejoinWitness::ShortCutUnexplained(int player, const Cut& cut, int code)
     if (code == message::HandMovedOn && deals > kMostDeals) return {};
     if (code == message::TurnPassedTwice && (cards > kMostCards || missed > kHistorySlots)) return {};
     if (code == message::MissedTwoTurns || code == message::MissedFivePlays) return {};
-    // A room whose players are all away is empty, and closes.
+    // A room whose players are all away is empty, and closes: also when another's cut has yet to be noticed.
     const auto stays = [&](const OnlinePlayer& other) {
         return &other != &party_[player] && other.Table() && other.Session()->CustomRoomName == cut.room &&
-               !other.Session()->Rejoin.TryReConnection && !other.Session()->Exit.HasLeftRoom;
+               !other.Phone.GetNetwork().IsCut() && !other.Session()->Rejoin.TryReConnection &&
+               !other.Session()->Exit.HasLeftRoom;
     };
     if (code == message::RoomClosed && std::ranges::none_of(party_.Players(), stays)) return {};
     return QString("lost its seat to a cut shorter than %1 s, with %2 deals and %3 cards missed: %4")
