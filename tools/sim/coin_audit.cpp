@@ -124,7 +124,9 @@ void CoinAudit::Expect(int player, const QString& room, const QString& proc, qin
 // A table left behind takes its charges that are still waiting with it.
 void CoinAudit::OnSceneLoaded(int player) {
     Book& book = books_[player];
-    if (book.random_fee_due && Now() < *book.random_fee_due) book.random_fee_due.reset();
+    // The step that starts the fee's wait was seen up to a glance after the phone applied it.
+    if (book.random_fee_due && Now() < *book.random_fee_due - Party::kGlance) book.random_fee_due.reset();
+    if (!book.left_at) book.left_at = Now();
     SettleRandomFee(player, true);
     book.fee_charged = false;
     book.left_at.reset();
