@@ -40,10 +40,13 @@ void LeavePrompt::ChangeOffline(const QString& scene) {
 }
 
 void LeavePrompt::CustomOnLeftRoom(std::function<void()> then) {
-    Charges& charges = menu_.Server.Coins;
-    const bool costs = charges.IfPenaltyExit() || charges.GetPenaltyControlMe() || HighBid() > 0;
-    ShowPromtMenu(costs ? Action::LeftRoomWithPenalty : Action::LeftRoom);
+    ShowPromtMenu(CostsPenalty() ? Action::LeftRoomWithPenalty : Action::LeftRoom);
     then_ = std::move(then);
+}
+
+bool LeavePrompt::CostsPenalty() {
+    Charges& charges = menu_.Server.Coins;
+    return charges.IfPenaltyExit() || charges.GetPenaltyControlMe() || HighBid() > 0;
 }
 
 void LeavePrompt::ExitGame() {
@@ -105,6 +108,13 @@ void LeavePrompt::HardAutoLeaveRoom() { Leave(kLeaving); }
 
 void LeavePrompt::LeaveIfConnected() {
     if (!menu_.Rooms.IsConnected()) return;
+    // Asked while the connection was away, the question could not tell that leaving costs a penalty.
+    if (CostsPenalty()) {
+        std::function<void()> then = std::move(then_);
+        ShowPromtMenu(Action::LeftRoomWithPenalty);
+        then_ = std::move(then);
+        return;
+    }
     Leave(kLeaving);
     Agreed();
 }

@@ -47,6 +47,8 @@ private:
     void Leave(const QString& status);
     void Agreed();
     int HighBid() const;
+    // Whether leaving the table now costs a penalty.
+    bool CostsPenalty();
     LeavePenalty Penalty() const;
 
     MainMenuOnline& menu_;

@@ -44,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(FeeAroundASignIn, FaultyMatches,
 INSTANTIATE_TEST_SUITE_P(AwardAroundASignIn, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 20069, 8, true}));
 
+// In the second match a player taps to leave just as its rejoin ends, before its phone is back in the room,
+// and agrees to a question that names no penalty although one is due.
+INSTANTIATE_TEST_SUITE_P(LeaveAskedAsARejoinEnds, FaultyMatches,
+                         testing::Values(OnlineSetup{{Variant::ThreeSeats, true}, 4, 43075, 2, true}));
+
 // In the seventh match two players sit down at once, and the later one finds no seat at first.
 INSTANTIATE_TEST_SUITE_P(SeatRace, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 52, 10, true}));

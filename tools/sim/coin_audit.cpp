@@ -81,10 +81,8 @@ CoinAudit::CoinAudit(Party& party, Referee& referee)
         // The question is written in between, as the phone takes the tap.
         party[player].LeaveTapped.Listen(
             this, [this, player] { books_[player].due_at_tap = IsPenaltyDue(player); });
-        party[player].LeaveAsked.Listen(this, [this, player](const QString& question) {
-            if (!question.contains(kLeaveQuestion) && books_[player].due_at_tap && IsPenaltyDue(player))
-                Fail(player, "is let go without a penalty: " + question);
-        });
+        party[player].LeaveAsked.Listen(
+            this, [this, player](const QString& question) { ReadLeaveQuestion(player, question); });
     }
     referee.StepSeen.Listen(this, [this](int player, const XRpcProc& step) { OnStep(player, step); });
     referee.TableSeen.Listen(this, [this](int player, const TableSnapshot& table) {
@@ -128,6 +126,8 @@ void CoinAudit::OnSceneLoaded(int player) {
     if (book.random_fee_due && Now() < *book.random_fee_due - Party::kGlance) book.random_fee_due.reset();
     if (!book.left_at) book.left_at = Now();
     SettleRandomFee(player, true);
+    if (book.free_question && party_[player].Answers.size() > *std::exchange(book.free_question, {}))
+        Fail(player, "is let go without a penalty that is due: " + party_[player].Answers.back().question);
     book.fee_charged = false;
     book.left_at.reset();
     book.countdown_at.reset();
@@ -243,6 +243,15 @@ bool CoinAudit::IsPenaltyDue(int player) {
     const bool in_match = person.Table() && person.Table()->IsUserReady;
     const bool fee_taken = book.countdown_at && Now() - *book.countdown_at > kCustomFeeOnPhone;
     return in_match && fee_taken && !book.scored && person.Session()->CurrentRoom().PlayerCount() >= 2;
+}
+
+// A question that names no penalty that is due may have been asked while the phone was out of its room, or
+// before the penalty fell due; agreed to, it must ask again before the player goes.
+void CoinAudit::ReadLeaveQuestion(int player, const QString& question) {
+    Book& book = books_[player];
+    book.free_question.reset();
+    if (question.contains(kLeaveQuestion) || !book.due_at_tap || !IsPenaltyDue(player)) return;
+    book.free_question = party_[player].Answers.size();
 }
 
 // An invitation accepted at a table leaves it only as the leave button does, by the same question.

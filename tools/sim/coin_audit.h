@@ -49,9 +49,10 @@ private:
         HighBidReckoning high_bids;
         std::deque<qint64> fines_to_tell;  // Due, and not yet seen in the notice.
         bool fine_shown = false;
-        std::optional<double> countdown_at;  // Of a custom match.
-        bool scored = false;                 // A hand of this match.
-        bool due_at_tap = false;             // A leave penalty, as the player asked to leave.
+        std::optional<double> countdown_at;   // Of a custom match.
+        bool scored = false;                  // A hand of this match.
+        bool due_at_tap = false;              // A leave penalty, as the player asked to leave.
+        std::optional<size_t> free_question;  // Answers before a question that named no penalty due.
         qsizetype messages_read = 0;
         qint64 shown = 0;
         qint64 stored = 0;
@@ -66,6 +67,7 @@ private:
     void ReadAcceptances(int player);
     void CheckLeavePenalty(int player, const QString& question, qint64 coins_asking, qint64 coins);
     bool IsPenaltyDue(int player);
+    void ReadLeaveQuestion(int player, const QString& question);
     void ReadMessages(int player);
     void Expect(int player, const QString& proc, qint64 val, bool certain = true);
     void Expect(int player, const QString& room, const QString& proc, qint64 val, bool certain);
