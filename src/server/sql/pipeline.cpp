@@ -13,16 +13,6 @@ std::string FirstLineOf(const char* message, std::string_view otherwise) {
     return text.substr(0, text.find('\n'));
 }
 
-// libpq numbers its placeholders.
-std::string NumberPlaceholders(const std::string& statement) {
-    std::string numbered;
-    int count = 0;
-    for (const char letter : statement) {
-        numbered += letter == '?' ? "$" + std::to_string(++count) : std::string(1, letter);
-    }
-    return numbered;
-}
-
 struct ResultGuard {
     ~ResultGuard() { PQclear(result); }
     PGresult* result;
@@ -56,7 +46,7 @@ void Pipeline::Send(PGconn* connection, const Statement& statement, std::vector<
     const int count = static_cast<int>(statement.parameters.size());
     auto [name, added] = names_.try_emplace(statement.text, "koz_" + std::to_string(names_.size()));
     if (added) {
-        if (!PQsendPrepare(connection, name->second.c_str(), NumberPlaceholders(statement.text).c_str(),
+        if (!PQsendPrepare(connection, name->second.c_str(), NumberPlaceholders(statement.text, "$").c_str(),
                            count, nullptr)) {
             names_.erase(name);
             throw SqlError(FirstLineOf(PQerrorMessage(connection), "a statement cannot be sent"));

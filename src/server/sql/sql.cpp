@@ -29,16 +29,6 @@ constexpr std::array kPostgresSettings = {
     "SET application_name = 'koz'",    "SET synchronous_commit = on",
     "SET lock_timeout = '10s'",        "SET idle_in_transaction_session_timeout = '10s'"};
 
-// SOCI wants its placeholders named.
-std::string NamePlaceholders(const std::string& statement) {
-    std::string named;
-    int count = 0;
-    for (const char letter : statement) {
-        named += letter == '?' ? ":p" + std::to_string(++count) : std::string(1, letter);
-    }
-    return named;
-}
-
 // `what()` would add the statement's parameters, which may be secrets.
 std::string FirstLine(const soci::soci_error& error) {
     const std::string message = error.get_error_message();
@@ -80,7 +70,7 @@ public:
             statement_.exchange(soci::into(outputs_.texts[i], outputs_.states[i]));
         }
         statement_.alloc();
-        statement_.prepare(NamePlaceholders(text));
+        statement_.prepare(NumberPlaceholders(text, ":p"));  // SOCI wants them named.
         statement_.define_and_bind();
     }
 
@@ -389,5 +379,18 @@ bool Sql::SomePeerHasLeft() {
 }
 
 std::int64_t Sql::Sender() { return IsPostgres() ? PQbackendPID(Open().Postgres()) : 0; }
+
+std::string NumberPlaceholders(const std::string& statement, std::string_view prefix) {
+    std::string numbered;
+    int count = 0;
+    for (const char letter : statement) {
+        if (letter == '?') {
+            numbered.append(prefix).append(std::to_string(++count));
+        } else {
+            numbered += letter;
+        }
+    }
+    return numbered;
+}
 
 }  // namespace koz::server

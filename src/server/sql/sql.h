@@ -39,6 +39,10 @@ struct Announcement {
     std::string text;
 };
 
+// Each `?` of `statement` in turn as `prefix` and its number from 1, as SOCI (":p") and libpq ("$") want
+// them.
+std::string NumberPlaceholders(const std::string& statement, std::string_view prefix);
+
 // One connection to SQLite or PostgreSQL, for one thread at a time. A statement is prepared once and kept,
 // a commit is durable, and a lost connection is opened again by the next call. Failures throw `SqlError`.
 class Sql {
