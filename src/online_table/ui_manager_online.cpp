@@ -44,16 +44,17 @@ void UIManagerOnline::Start() {
         friends->GetFriendsPlayingThisGame();
         invite_button_->SetInteractable(false);
     });
-    Bind("FriendListBoxClose", [this] {
-        server_.Menu->HideFriendList();
-        invite_button_->SetInteractable(true);
-    });
+    Bind("FriendListBoxClose", [this] { HideFriends(); });
+}
+
+void UIManagerOnline::HideFriends() {
+    server_.Menu->HideFriendList();
+    if (invite_button_) invite_button_->SetInteractable(true);
 }
 
 void UIManagerOnline::HideSeatPanels() {
     if (player_menu_.IsShown()) player_menu_.HideUserInfoMenu(0);
-    server_.Menu->HideFriendList();
-    if (invite_button_) invite_button_->SetInteractable(true);
+    HideFriends();
 }
 
 void UIManagerOnline::ClearBlockUser(int user, const QString& user_id) {

@@ -68,6 +68,8 @@ public:
 private:
     void Start() override;
     bool MayInvite() const;
+    // The drawer closes and the button that opens it works again.
+    void HideFriends();
 
     GameControllerOnline& table_;
     MyServer& server_;
