@@ -1,3 +1,4 @@
+#include "core/coin_text.h"
 #include "services/web/web_socket.h"
 #include "services_fixture.h"
 
@@ -18,6 +19,13 @@ protected:
     // Less the day's gift.
     qsizetype Tries() const { return Device().Crashes.Recent().count("log scor") - 1; }
     MyWebSocket& Errands() const { return *player->Component<MyWebSocket>(); }
+    // The phone takes no frame for that long, and then one that spans it: what came in meanwhile is read in
+    // one go.
+    void Stall(double seconds) {
+        player->FrameTime = seconds;
+        player->Wait(seconds);
+        player->FrameTime = 0;
+    }
 };
 
 TEST_F(CoinsTest, AChargeWaitsIsLoggedAndLeavesTheLocalBalanceToItsCaller) {
@@ -156,6 +164,41 @@ TEST_F(CoinsTest, AChangeAroundTheNextSignInCountsOnceOnThePhone) {
         EXPECT_EQ(StoredCoins(), 5000 + change) << change;
         EXPECT_EQ(player->Statics().Coin, 5000 + change) << change;
     }
+}
+
+// An award whose try was cut off waits for the next sign-in, which writes the user record and reads it back.
+// Sent again while the write's answer is held up, the award would reach the record before that read, and a
+// phone that then took both answers in one frame would add the award to a balance that was read with it.
+TEST_F(CoinsTest, AnAwardSentAgainAfterASignInIsNotAddedToABalanceReadWithIt) {
+    Gateway().Menu()->ClosedSession();
+    ASSERT_OK(SignIn(*player, LoginProvider::Google));
+    Write(Own("userlist", "coin"), 5000);
+    player->Statics().Coin = 5000;
+    player->GetNetwork().Cut(Database::kPatience + 3);
+    Gateway().Coins.RemoveCoin({900, "oda", 1, "GameWinnerSt1"}, true);
+    Gateway().Menu()->ClosedSession();
+    player->Wait(Database::kPatience + 5, kCoarseFrame);
+    ASSERT_EQ(StoredCoins(), 5000) << "the first try reached the record";
+
+    // In this long frame the award looks for its player, who is still away; the sign-in then writes the
+    // record before the award looks again.
+    Stall(1);
+    const qsizetype tries = Tries();
+    const QJsonValue last_sign_in = Record()["lastlogin"];
+    ASSERT_OK(StartSignIn(*player, LoginProvider::Google));
+    ASSERT_TRUE(player->WaitUntil([&] { return Record()["lastlogin"] != last_sign_in; }));
+    ASSERT_EQ(Tries(), tries) << "the award went out again before the sign-in had read the balance";
+
+    player->GetNetwork().SetDelay(0.1, 0.1);
+    player->GetNetwork().Cut(1.5, CutKind::Silent);  // The write's answer is held up; the phone carries on.
+    player->Wait(1.4);
+    Stall(0.6);  // The write's answer comes in with any sent after it, and the sign-in asks for the record.
+    player->Wait(Driver::kFrame);  // That request leaves.
+    Stall(0.5);                    // Its answer comes in with any other.
+    player->Wait(5);
+    EXPECT_EQ(StoredCoins(), 5900);
+    EXPECT_EQ(player->Statics().Coin, 5900) << "the phone's balance, where the record holds 5900";
+    EXPECT_EQ(player->Text("MainCoinText"), AbbreviateNumber(5900));
 }
 
 // The phone has taken a fee and the user record takes it a few seconds later. A sign-in in between reads the
