@@ -93,6 +93,40 @@ TEST_P(DatabaseProcessTest, KillingTheServerUnderWritesLosesNothingAcknowledged)
     EXPECT_EQ(Stored(record + "/coin"), kWrites);
 }
 
+// PostgreSQL carries out what a server has sent it even once that server is gone: a commit sent just before
+// a kill lands unanswered, and the game's resent write reaches the next server after it.
+TEST_P(DatabaseProcessTest, AWriteThatCommitsAfterItsServerWasKilledIsNotAppliedAgain) {
+    if (GetParam() == SqlEngine::Sqlite) GTEST_SKIP() << "SQLite commits inside the server";
+    const std::string coin = ("userlist/" + SignUp() + "/coin").toStdString();
+    server::Sql watcher(Location());
+    const auto stored = [&watcher, &coin] { return server::Tree(watcher).Get(server::ParsePath(coin)); };
+    std::optional<Result<Snapshot>> raised;
+    const int port = server_->Port();
+    server::Sql blocker(Location());
+    blocker.Write([&] {
+        // The receipt is written last, just before the commit, which the server sends along with it.
+        blocker.Execute("LOCK TABLE receipts IN EXCLUSIVE MODE");
+        const auto add = [](const Snapshot& found) { return found.Integer().value_or(0) + 1; };
+        db_->Reference(QString::fromStdString(coin))
+            .RunTransaction(&owner_, add, db_->NewKey())
+            .Then(&owner_, [&raised](const Result<Snapshot>& result) { raised = result; });
+        const auto waits = [&watcher] {
+            return watcher.QueryValue(
+                       "SELECT 1 FROM pg_stat_activity WHERE datname = current_database() AND "
+                       "wait_event_type = 'Lock' AND query LIKE 'INSERT%receipts%'") == "1";
+        };
+        EXPECT_TRUE(WaitUntil(waits));
+        EXPECT_EQ(server_->Stop(SIGKILL), -SIGKILL);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return stored() == 1; })) << "the killed server's write never committed";
+    EXPECT_FALSE(raised);
+    Start(port);
+    ASSERT_TRUE(WaitUntil([&raised] { return raised.has_value(); }));
+    EXPECT_TRUE(raised->Ok()) << (raised->failure ? raised->failure->code.toStdString() : "");
+    EXPECT_EQ(raised->value.Integer(), 1);
+    EXPECT_EQ(stored(), 1);
+}
+
 TEST_P(DatabaseProcessTest, ShuttingDownWritesWhatWasPromisedOnDisconnect) {
     const QString status = "whoisonline/" + SignUp() + "/status";
     const Task<> promised = db_->Reference(status).SetValueOnDisconnect("Offline");
