@@ -93,38 +93,49 @@ TEST_P(DatabaseProcessTest, KillingTheServerUnderWritesLosesNothingAcknowledged)
     EXPECT_EQ(Stored(record + "/coin"), kWrites);
 }
 
-// PostgreSQL carries out what a server has sent it even once that server is gone: a commit sent just before
-// a kill lands unanswered, and the game's resent write reaches the next server after it.
-TEST_P(DatabaseProcessTest, AWriteThatCommitsAfterItsServerWasKilledIsNotAppliedAgain) {
+// PostgreSQL carries out what a server has sent it even once that server is gone, so a write under way when
+// its server is killed may still commit, or be undone. The game hears of neither from the dead server, sends
+// the write again to the next one, and it counts once.
+TEST_P(DatabaseProcessTest, AWriteLeftUnderWayByAKilledServerCountsOnce) {
     if (GetParam() == SqlEngine::Sqlite) GTEST_SKIP() << "SQLite commits inside the server";
     const std::string coin = ("userlist/" + SignUp() + "/coin").toStdString();
     server::Sql watcher(Location());
-    const auto stored = [&watcher, &coin] { return server::Tree(watcher).Get(server::ParsePath(coin)); };
-    std::optional<Result<Snapshot>> raised;
+    const auto stored = [&watcher, &coin] {
+        const boost::json::value found = server::Tree(watcher).Get(server::ParsePath(coin));
+        return found.is_null() ? 0 : found.as_int64();
+    };
     const int port = server_->Port();
-    server::Sql blocker(Location());
-    blocker.Write([&] {
-        // The receipt is written last, just before the commit, which the server sends along with it.
-        blocker.Execute("LOCK TABLE receipts IN EXCLUSIVE MODE");
-        const auto add = [](const Snapshot& found) { return found.Integer().value_or(0) + 1; };
-        db_->Reference(QString::fromStdString(coin))
-            .RunTransaction(&owner_, add, db_->NewKey())
-            .Then(&owner_, [&raised](const Result<Snapshot>& result) { raised = result; });
-        const auto waits = [&watcher] {
-            return watcher.QueryValue(
-                       "SELECT 1 FROM pg_stat_activity WHERE datname = current_database() AND "
-                       "wait_event_type = 'Lock' AND query LIKE 'INSERT%receipts%'") == "1";
-        };
-        EXPECT_TRUE(WaitUntil(waits));
-        EXPECT_EQ(server_->Stop(SIGKILL), -SIGKILL);
-    });
-    ASSERT_TRUE(WaitUntil([&] { return stored() == 1; })) << "the killed server's write never committed";
-    EXPECT_FALSE(raised);
-    Start(port);
-    ASSERT_TRUE(WaitUntil([&raised] { return raised.has_value(); }));
-    EXPECT_TRUE(raised->Ok()) << (raised->failure ? raised->failure->code.toStdString() : "");
-    EXPECT_EQ(raised->value.Integer(), 1);
-    EXPECT_EQ(stored(), 1);
+    std::int64_t balance = 0;
+    for (const bool commits : {true, false}) {
+        SCOPED_TRACE(commits ? "committed after the kill" : "undone after the kill");
+        const std::int64_t before = balance++;
+        std::optional<Result<Snapshot>> raised;
+        server::Sql blocker(Location());
+        blocker.Write([&] {
+            // The receipt is written last, just before the commit, which the server sends along with it.
+            blocker.Execute("LOCK TABLE receipts IN EXCLUSIVE MODE");
+            const auto add = [](const Snapshot& found) { return found.Integer().value_or(0) + 1; };
+            db_->Reference(QString::fromStdString(coin))
+                .RunTransaction(&owner_, add, db_->NewKey())
+                .Then(&owner_, [&raised](const Result<Snapshot>& result) { raised = result; });
+            std::optional<std::string> waiting;
+            EXPECT_TRUE(WaitUntil([&] {
+                return (waiting = watcher.QueryValue(
+                            "SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND "
+                            "wait_event_type = 'Lock' AND query LIKE 'INSERT%receipts%'"))
+                    .has_value();
+            }));
+            EXPECT_EQ(server_->Stop(SIGKILL), -SIGKILL);
+            if (!commits && waiting) watcher.QueryValue("SELECT pg_terminate_backend(?, 10000)", {*waiting});
+        });
+        ASSERT_TRUE(WaitUntil([&] { return stored() == (commits ? balance : before); })) << stored();
+        ASSERT_FALSE(raised) << "answered before its commit";
+        Start(port);
+        ASSERT_TRUE(WaitUntil([&raised] { return raised.has_value(); }));
+        EXPECT_TRUE(raised->Ok()) << (raised->failure ? raised->failure->code.toStdString() : "");
+        EXPECT_EQ(raised->value.Integer(), balance);
+        EXPECT_EQ(stored(), balance);
+    }
 }
 
 TEST_P(DatabaseProcessTest, ShuttingDownWritesWhatWasPromisedOnDisconnect) {
