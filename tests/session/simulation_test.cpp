@@ -69,13 +69,23 @@ TEST(Invitations, LeadFromATableToAFriendsThroughTheLeaveQuestion) {
     }
 }
 
-TEST(Referee, NoticesWhatItIsThereFor) {
+struct TwoPlayers {
+    TwoPlayers() {
+        party.Arrive();
+        party.Arrive();
+    }
     Party party;
-    party.Arrive();
-    party.Arrive();
+};
+
+// Two players, watched by the referee and the coin audit.
+class Watched : public testing::Test, protected TwoPlayers {
+protected:
     std::ostringstream log;
-    Referee referee(party, {kRandomAuction, 2}, log);
-    CoinAudit audit(party, referee);
+    Referee referee{party, {kRandomAuction, 2}, log};
+    CoinAudit audit{party, referee};
+};
+
+TEST_F(Watched, TheRefereeNoticesWhatItIsThereFor) {
     const auto watch = [&](double seconds) {
         party.RunUntil([&] { return referee.Update(), audit.Update(), false; }, seconds);
     };
@@ -107,6 +117,44 @@ TEST(Referee, NoticesWhatItIsThereFor) {
     EXPECT_EQ(referee.Tally.coin_errors, 2);
     EXPECT_NE(log.str().find("has an entry that nothing explains: RemoveBegin -500"), std::string::npos)
         << log.str();
+}
+
+// Without a recent high bid of 10 or more, leaving costs the price of one who hops between rooms or the
+// phone's 500, never a high bid's price.
+TEST_F(Watched, TheLeavePenaltyIsHeldToThePricesThatThePlayersBidsAllow) {
+    for (OnlinePlayer& player : party.Players()) ASSERT_OK(party.Send(player, kRandomAuction));
+    party.Run(10);
+    OnlinePlayer& player = party[0];
+    const qint64 coins = player.Phone.Statics().Coin;
+    const qint64 base = -(coins / 10);
+    for (const auto& [penalty, allowed] :
+         {std::pair{base - 2'000, true}, {base - 10'000, false}, {base - 20'000, false}}) {
+        const int errors = referee.Tally.coin_errors;
+        const QString question = QString("%1 Ceza puanı uygulanacaktır. Emin misiniz?").arg(penalty);
+        player.Answers.push_back({question, coins, coins});
+        audit.Update();
+        EXPECT_EQ(referee.Tally.coin_errors - errors, allowed ? 0 : 1) << penalty << log.str();
+    }
+}
+
+// A high bid that came close is forgiven at the hand's last card, but the table forgives it only once the
+// last trick has been collected, so until the next deal the bid may still count.
+TEST(HighBidReckoning, AForgivenBidMayCountUntilTheNextDeal) {
+    HighBidReckoning bids;
+    TableSnapshot table{.seats = std::vector<TableSnapshot::Seat>(4), .played = {MyCard{}}};
+    table.seats[0].hand = {MyCard{}};
+    bids.Note(table, 0, Variant::Auction);
+    EXPECT_FALSE(bids.Bid(10, Variant::Auction, 5'000, 2));
+    EXPECT_EQ(bids.RecentAsTheTableMayHaveIt(), std::vector{10});
+
+    table.seats[0] = {.bid = 10, .tricks = 7};
+    bids.Note(table, 0, Variant::Auction);
+    EXPECT_EQ(bids.RecentAsTheTableMayHaveIt(), (std::vector{0, 10}));
+
+    table.seats[0].hand = {MyCard{}};
+    table.played.clear();
+    bids.Note(table, 0, Variant::Auction);
+    EXPECT_EQ(bids.RecentAsTheTableMayHaveIt(), std::vector{0});
 }
 
 }  // namespace

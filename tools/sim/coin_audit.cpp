@@ -79,8 +79,11 @@ CoinAudit::CoinAudit(Party& party, Referee& referee)
         party[player].BidTaken.Listen(this,
                                       [this, player](const OnlinePlayer::Bid& bid) { OnBid(player, bid); });
         // The question is written in between, as the phone takes the tap.
-        party[player].LeaveTapped.Listen(
-            this, [this, player] { books_[player].due_at_tap = IsPenaltyDue(player); });
+        party[player].LeaveTapped.Listen(this, [this, player] {
+            Book& book = books_[player];
+            book.due_at_tap = IsPenaltyDue(player);
+            book.high_bids_at_tap = book.high_bids.RecentAsTheTableMayHaveIt();
+        });
         party[player].LeaveAsked.Listen(
             this, [this, player](const QString& question) { ReadLeaveQuestion(player, question); });
     }
@@ -220,14 +223,19 @@ void CoinAudit::ReadAnswers(int player) {
     }
 }
 
-// The penalty that the prompt names is one that the balance allows, and the one that a recent high bid
-// makes due. It is written between the two looks at the balance.
+// The penalty that the prompt names is one that the balance allows, and one that the recent high bid makes
+// due. Both are written between the two looks at them: the tap and the answer.
 void CoinAudit::CheckLeavePenalty(int player, const QString& question, qint64 coins_asking, qint64 coins) {
+    const Book& book = books_[player];
     const qint64 penalty = -AmountIn(question);
-    const std::optional<int> tier = LeaveTierAfter(books_[player].high_bids.Recent());
-    const auto is_allowed = [penalty, tier](qint64 balance) {
-        const std::array<qint64, 4> allowed = LeavePenalties(balance);
-        return tier ? allowed.at(*tier) == penalty : std::ranges::find(allowed, penalty) != allowed.end();
+    std::vector<int> high_bids = book.high_bids.RecentAsTheTableMayHaveIt();
+    high_bids.insert(high_bids.end(), book.high_bids_at_tap.begin(), book.high_bids_at_tap.end());
+    const auto is_allowed = [&](qint64 balance) {
+        const std::array<qint64, 4> prices = LeavePenalties(balance);
+        return std::ranges::any_of(high_bids, [&](int high_bid) {
+            return std::ranges::any_of(LeaveTiersAfter(high_bid),
+                                       [&](int tier) { return prices.at(tier) == penalty; });
+        });
     };
     if (!is_allowed(coins_asking) && !is_allowed(coins))
         Fail(player, QString("was asked %1 to leave with %2 coins").arg(penalty).arg(coins));

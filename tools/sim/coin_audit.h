@@ -52,6 +52,7 @@ private:
         std::optional<double> countdown_at;   // Of a custom match.
         bool scored = false;                  // A hand of this match.
         bool due_at_tap = false;              // A leave penalty, as the player asked to leave.
+        std::vector<int> high_bids_at_tap;    // The recent high bid, as the table may have had it then.
         std::optional<size_t> free_question;  // Answers before a question that named no penalty due.
         qsizetype messages_read = 0;
         qint64 shown = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <optional>
+#include <vector>
 
 #include "session/room_kinds.h"
 #include "session/room_schema.h"
@@ -62,13 +62,14 @@ inline std::array<qint64, 4> LeavePenalties(qint64 balance) {
     return {base - 20'000, base - 10'000, base - 2'000, -kPhoneOnlyLeave};
 }
 // After a recent high bid that was not forgiven, leaving costs the dearest price for the highest bid of all
-// and the next for a bid from 10 up.
+// and the next for a bid from 10 up. Otherwise it costs one of the two cheapest, by whether the player has
+// been hopping from room to room, which depends on more than the simulator keeps.
 inline constexpr int kDearestLeaveBid = 13;
 inline constexpr int kDearLeaveBid = 10;
-inline std::optional<int> LeaveTierAfter(int recent_high_bid) {
-    if (recent_high_bid == kDearestLeaveBid) return 0;
-    if (recent_high_bid >= kDearLeaveBid) return 1;
-    return std::nullopt;
+inline std::vector<int> LeaveTiersAfter(int recent_high_bid) {
+    if (recent_high_bid == kDearestLeaveBid) return {0};
+    if (recent_high_bid >= kDearLeaveBid) return {1};
+    return {2, 3};
 }
 inline constexpr int kHandsRemembered = 3;  // A high bid older than this many hands is past.
 

@@ -10,13 +10,17 @@ namespace koz::sim {
 
 using namespace coin_rules;
 
-void HighBidReckoning::Forget() { high_bids_.clear(); }
+void HighBidReckoning::Forget() {
+    high_bids_.clear();
+    forgiving_.reset();
+}
 
 // With partners the side's tricks count, and the partner's bid when the partner holds the contract.
 void HighBidReckoning::Note(const TableSnapshot& table, int seat, Variant variant) {
     const bool played = !table.played.empty() && std::ranges::all_of(table.seats, [](const auto& other) {
         return other.hand.empty();
     });
+    if (!played) forgiving_.reset();
     if (std::exchange(played_, played) || !played) return;
     const TableSnapshot::Seat& own = table.seats.at(seat);
     int contract = own.bid;
@@ -26,7 +30,10 @@ void HighBidReckoning::Note(const TableSnapshot& table, int seat, Variant varian
         tricks += partner.tricks;
         if (table.bid_winner == GetMyPartnerId(seat)) contract = partner.bid;
     }
-    if (HighBid* last = Find(hand_)) last->failed = last->bid != 0 && tricks < contract - kTricksForgiven;
+    if (HighBid* last = Find(hand_)) {
+        last->failed = last->bid != 0 && tricks < contract - kTricksForgiven;
+        if (!last->failed) forgiving_ = hand_;
+    }
     ++hand_;
 }
 
@@ -60,6 +67,15 @@ int HighBidReckoning::Recent() const {
         return high_bid.failed && hand_ - high_bid.hand < kHandsRemembered;
     });
     return recent ? std::ranges::max(high_bids_, {}, &HighBid::bid).bid : 0;
+}
+
+std::vector<int> HighBidReckoning::RecentAsTheTableMayHaveIt() const {
+    std::vector<int> readings{Recent()};
+    if (!forgiving_) return readings;
+    HighBidReckoning unforgiven = *this;
+    unforgiven.Find(*forgiving_)->failed = true;
+    readings.push_back(unforgiven.Recent());
+    return readings;
 }
 
 QString HighBidReckoning::ToText() const {

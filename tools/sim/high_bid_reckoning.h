@@ -26,6 +26,9 @@ public:
     // The highest bid of the match while one of the last few hands has a high bid that is not forgiven;
     // otherwise 0. It makes leaving dearer.
     int Recent() const;
+    // What the table may make of it: the table forgives a hand's high bid only once the hand's last trick
+    // has been collected, so until the next deal it may still count.
+    std::vector<int> RecentAsTheTableMayHaveIt() const;
     // The high bids remembered, by hand.
     QString ToText() const;
 
@@ -40,8 +43,9 @@ private:
     bool Failed(int hand);
 
     std::vector<HighBid> high_bids_;
-    int hand_ = 0;         // Played at this table.
-    bool played_ = false;  // The hand's last card.
+    int hand_ = 0;                  // Played at this table.
+    bool played_ = false;           // The hand's last card.
+    std::optional<int> forgiving_;  // The hand just over, whose high bid came close.
 };
 
 }  // namespace koz::sim
