@@ -289,6 +289,23 @@ TEST_P(StoreTest, ABatchOfManyWritesFitsTheDatabasesLocks) {
     EXPECT_EQ(store_->Get("many/" + std::to_string(kWrites - 1)), kWrites - 1);
 }
 
+// One write that needs more locks than one statement of the database can take, whether it is applied or
+// refused: a refused one must not take the rest of its batch down with it.
+TEST_P(StoreTest, AWriteOfManyPathsFitsTheDatabasesLocks) {
+    json::object deep;
+    for (int i = 0; i < 110; ++i) deep[std::to_string(i) + "/a/b/c/d/e/f/g/h/i/j/k/l/m/n/o"] = 1;
+    store_->Batch([&] {
+        EXPECT_THROW(store_->Write({}, {{"set", deep}}), Refusal);
+        store_->Write({.user_id = "u1"}, {{"set", {{"userlist/u1/coin", 5}}}});
+    });
+    EXPECT_EQ(store_->Get("userlist/u1/coin"), 5);
+
+    json::object wide;
+    for (int i = 0; i < 1'000; ++i) wide["m/" + std::to_string(i) + "/coin"] = i;
+    store_->Write(kAdministrator, {{"set", wide}});
+    EXPECT_EQ(store_->Get("m/999/coin"), 999);
+}
+
 TEST_P(StoreTest, ServersStartingTogetherShareOneSeededDatabase) {
     constexpr int kServers = 4;
     store_.reset();

@@ -254,8 +254,8 @@ void Sql::Lock(std::span<const std::int64_t> shared, std::span<const std::int64_
         statement += is_exclusive ? "pg_advisory_xact_lock(?)" : "pg_advisory_xact_lock_shared(?)";
     };
     // Every writer holds this one shared, so that a writer with too many locks for the database's table of
-    // them can take it instead.
-    if (held_.size() >= kMaxLocks) {
+    // them, or for one statement, can take it instead.
+    if (held_.size() + shared.size() + exclusive.size() > kMaxLocks) {
         want(kEverythingLock, true);
     } else {
         want(kEverythingLock, false);
