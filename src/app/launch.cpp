@@ -105,7 +105,8 @@ int Launch(int argc, char** argv, const std::function<int(App&)>& run) {
                         .settings_path = profile.filePath("settings.json"),
                         .seed = QRandomGenerator::system()->generate(),
                         .start_time = QDateTime::currentDateTimeUtc(),
-                        .audible = true},
+                        .audible = true,
+                        .worker_threads = true},
              .device_id = device_id,
              .crash_log_file = profile.filePath("crashes.log")},
             network);

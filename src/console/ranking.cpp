@@ -1,27 +1,19 @@
 #include "console/ranking.h"
 
-#include <cmath>
 #include <deque>
-#include <map>
 
 #include "console/job.h"
+#include "console/ranking_rows.h"
 #include "services/db_paths.h"
-#include "services/login_params.h"
 
 namespace koz {
 namespace {
 
 constexpr int kLeaders = 100;
-// What one frame puts into an update, so that the frame stays short. The characters are well within one
-// update's limit, however they encode.
-constexpr int kUsersPerUpdate = 500;
-// Each record seen becomes its row at once, and is let go, so that no frame frees a window's worth.
-constexpr std::size_t kUsersSeenPerFrame = 500;
 constexpr qsizetype kUsersRankedTogether = 5000;
-constexpr qsizetype kUpdateCharacters = 100'000;
-// A frame that makes no rows has time for a second update.
-constexpr int kUpdatesPerFrame = 1;
-constexpr int kUpdatesPerFreeFrame = 2;
+// What a frame sends, and what it takes in of what a group gives besides rows, so that the frame stays short.
+constexpr int kUpdatesPerFrame = 3;
+constexpr int kRecordsNotedPerFrame = 500;
 // Enough updates under way that the server always has the next ones, and may commit several together.
 constexpr std::size_t kUpdatesUnderWay = 10;
 
@@ -32,58 +24,6 @@ constexpr auto kPassedOverLine = "PassedOver";
 // Each record passed over gets a line of its own up to here; the log has them all.
 constexpr int kListedPassedOver = 20;
 
-// A user record's fields, looked up once. A field that is not text reads as its JSON, as a snapshot's would.
-class Record {
-public:
-    static constexpr double kExactDigits = 1e15;
-
-    explicit Record(const Snapshot& user) : fields_(user.Value().toObject()) {}
-
-    bool Has(const char* key) const { return !fields_.value(QLatin1StringView(key)).isUndefined(); }
-    QString Text(const char* key) const {
-        const QJsonValue field = fields_.value(QLatin1StringView(key));
-        if (field.isString()) return field.toString();
-        // Balances are whole numbers, which need no JSON text to be written.
-        if (const double number = field.toDouble();
-            number != 0 && std::abs(number) < kExactDigits && number == std::trunc(number)) {
-            return QString::number(static_cast<qint64>(number));
-        }
-        return Snapshot({}, field).Text();
-    }
-
-    bool IsGuest() const { return Text(user_key::kName).contains(kGuestWord); }
-    bool IsRankable() const {
-        return Database::IsValidKey(Text(user_key::kUserId)) && Has(user_key::kName) && Has(user_key::kCoin);
-    }
-
-private:
-    QJsonObject fields_;
-};
-
-// An account's ranking row. A row goes whole: the server stores it in a few statements, where each child on
-// its own would cost several.
-struct Row {
-    Row() = default;
-    Row(const QString& user_id, const Record& user, qint64 rank)
-        : path(db::Path(db::kWorldRanking, user_id)),
-          values{{user_key::kRank, rank}},
-          characters(path.size()) {
-        const auto copy = [&](const char* from, const char* to) {
-            if (!user.Has(from)) return;
-            const QString text = user.Text(from);
-            values.insert(QLatin1StringView(to), text);
-            characters += qsizetype(std::strlen(to)) + text.size();
-        };
-        for (const char* key : {user_key::kCoin, user_key::kUserId, user_key::kName, user_key::kFacebookId})
-            copy(key, key);
-        copy(user.Has(user_key::kPicture) ? user_key::kPicture : user_key::kFacebookId, user_key::kPicture);
-    }
-
-    QString path;
-    QJsonObject values;
-    qsizetype characters = 0;
-};
-
 class Rebuild {
 public:
     explicit Rebuild(Job& job) : job_(job), walk_(job.Walk) {}
@@ -92,17 +32,10 @@ public:
 
 private:
     static bool Follows(const WindowsAhead& ahead);
-    bool Found(const RankingWindow& window, Result<Snapshot> read, std::vector<Snapshot>& users);
+    bool Found(const RankingWindow& window, Result<Snapshot> read, std::vector<Snapshot>& windows);
     void Reached(const RankingWindow& window);
     // Whether the walk goes on after this empty window.
     bool PassEmpty(const RankingWindow& window, bool exists);
-    // The rows of a group of windows, in the order of their keys. Rows sent in that order lie together in
-    // the server's storage, so that an update touches few pages; each row is sorted in as it is made.
-    using Rows = std::multimap<QString, Row>;
-    struct Prepared {
-        Rows ranked;
-        QStringList leaders;
-    };
     // A group whose rows are sent, with some of its updates maybe still under way.
     struct Sent {
         qint64 ranked;
@@ -110,10 +43,9 @@ private:
         qint64 next_start;
     };
 
-    Routine Prepare(std::vector<Snapshot> users);
+    Routine Prepare(std::vector<Snapshot> windows);
     void StartSending(qint64 next_start);
-    void SendSome(int updates = kUpdatesPerFrame);
-    void SendUpdate();
+    void SendSome();
     bool IsSent() const { return sending_.empty() || job_.FirstFailure(); }
     Routine Settle();
     void DropGuest(const Snapshot& user);
@@ -125,23 +57,23 @@ private:
     Job& job_;
     RankingWalk& walk_;
     int passed_over_ = 0;
-    Prepared prepared_;
-    Rows sending_;
+    RankingRows prepared_;
+    std::deque<EncodedUpdate> sending_;
     std::deque<Task<>> writes_;
     std::optional<Sent> sent_;
 };
 
 // The windows are read ahead of the ranking. Windows with records that follow one another are ranked
 // together up to a few thousand accounts, so that a stretch of small windows costs one round of updates,
-// and a group is made ready while the one before is sent and written: each frame does a little of both, so
-// that the server always has the next update and no frame does much. The walk moves past a group once its
-// rows are written; nothing of a group is sent before the one before is written.
+// and a group is made ready aside while the one before is sent and written, a few updates a frame, so that
+// the server always has the next update and no frame does much. The walk moves past a group once its rows
+// are written; nothing of a group is sent before the one before is written.
 Routine Rebuild::Run() {
     if (walk_.orderval > 0) job_.Log("Sıralamayı baştan kurmak için oyunu yeniden başlatın.");
     job_.WriteLog("Atlanan=>0", kPassedOverLine);
     WindowReader reader(job_.Db, &job_.Board, walk_.orderval);
     while (true) {
-        for (; !reader.HasNext(); co_await NextFrame()) SendSome(kUpdatesPerFreeFrame);
+        for (; !reader.HasNext(); co_await NextFrame()) SendSome();
         WindowsAhead ahead = reader.TakeNext();
         if (!Follows(ahead)) co_await Settle();
         if (job_.FirstFailure()) co_return;
@@ -150,20 +82,22 @@ Routine Rebuild::Run() {
             if (!PassEmpty(window, ahead.empty_exists)) co_return co_await Finish(ahead.empty_exists);
         }
         if (!ahead.window) co_return;
-        std::vector<Snapshot> users;
         const bool exists = ahead.users.value.Exists();
-        if (!Found(*ahead.window, std::move(ahead.users), users)) co_return;
-        if (users.empty()) {
+        qsizetype users = ahead.users.value.ChildrenCount();
+        std::vector<Snapshot> windows;
+        if (!Found(*ahead.window, std::move(ahead.users), windows)) co_return;
+        if (users == 0) {
             if (!PassEmpty(*ahead.window, exists)) co_return co_await Finish(exists);
             continue;
         }
         RankingWindow last = *ahead.window;
-        while (std::ssize(users) < kUsersRankedTogether && reader.HasNext() && Follows(reader.Next())) {
+        while (users < kUsersRankedTogether && reader.HasNext() && Follows(reader.Next())) {
             WindowsAhead following = reader.TakeNext();
             last = *following.window;
-            Found(last, std::move(following.users), users);
+            users += following.users.value.ChildrenCount();
+            Found(last, std::move(following.users), windows);
         }
-        co_await Prepare(std::move(users));
+        co_await Prepare(std::move(windows));
         co_await Settle();
         if (job_.FirstFailure()) co_return;
         StartSending(last.end + 1);
@@ -175,13 +109,13 @@ bool Rebuild::Follows(const WindowsAhead& ahead) {
     return ahead.empty.empty() && ahead.window && ahead.users.Ok() && ahead.users.value.ChildrenCount() > 0;
 }
 
-// Whether the window's read succeeded. Adds its records to `users`, which then hold them alone.
-bool Rebuild::Found(const RankingWindow& window, Result<Snapshot> read, std::vector<Snapshot>& users) {
+// Whether the window's read succeeded. Adds what it found to `windows`.
+bool Rebuild::Found(const RankingWindow& window, Result<Snapshot> read, std::vector<Snapshot>& windows) {
     Reached(window);
     if (job_.Failed(read)) return false;
     if (read.value.Exists())
         job_.WriteLog("Bulunan=>" + QString::number(read.value.ChildrenCount()), kFoundLine);
-    std::ranges::move(read.value.Children(), std::back_inserter(users));
+    windows.push_back(std::move(read.value));
     return true;
 }
 
@@ -204,65 +138,48 @@ bool Rebuild::PassEmpty(const RankingWindow& window, bool exists) {
     return true;
 }
 
-// A record that cannot be ranked is passed over and gets no rank. The numbers go on from the group sent
-// before, which is written by the time this one is sent.
-Routine Rebuild::Prepare(std::vector<Snapshot> users) {
-    prepared_ = {};
-    Rows& ranked = prepared_.ranked;
-    const qint64 first_rank = walk_.CountUsers + (sent_ ? sent_->ranked : 0);
-    for (std::size_t next = 0; next < users.size();) {
-        for (const std::size_t end = std::min(users.size(), next + kUsersSeenPerFrame); next < end; ++next) {
-            const Snapshot seen = std::exchange(users[next], {});
-            const Record user(seen);
-            if (user.IsGuest()) {
-                DropGuest(seen);
-            } else if (const QString user_id = user.Text(user_key::kUserId); user.IsRankable()) {
-                const qint64 rank = first_rank + std::ssize(ranked);
-                Row row(user_id, user, rank);
-                ranked.emplace(row.path, std::move(row));
-                if (rank <= kLeaders) prepared_.leaders.append(user_id);
-            } else {
-                PassOver(seen);
-            }
-        }
-        SendSome();
-        if (next < users.size()) co_await NextFrame();
+// The rows are made aside while the group before is sent. A record that cannot be ranked is passed over and
+// gets no rank. The numbers go on from the group sent before, which is written by the time this one is sent.
+Routine Rebuild::Prepare(std::vector<Snapshot> windows) {
+    RankingRowsInMaking making(job_.Board.GetEngine(), std::move(windows),
+                               walk_.CountUsers + (sent_ ? sent_->ranked : 0));
+    for (SendSome(); !making.IsReady(); SendSome()) co_await NextFrame();
+    prepared_ = making.Take();
+    for (std::size_t next = 0; const Snapshot& guest : std::exchange(prepared_.guests, {})) {
+        if (++next % kRecordsNotedPerFrame == 0) co_await NextFrame();
+        DropGuest(guest);
+    }
+    for (std::size_t next = 0; const Snapshot& user : std::exchange(prepared_.passed_over, {})) {
+        if (++next % kRecordsNotedPerFrame == 0) co_await NextFrame();
+        PassOver(user);
     }
 }
 
 // The prepared group goes out over the next frames, a little in each, through `SendSome`.
 void Rebuild::StartSending(qint64 next_start) {
     Show("güncellemeye girdi");
-    sent_ = {std::ssize(prepared_.ranked), std::move(prepared_.leaders), next_start};
-    sending_ = std::exchange(prepared_.ranked, {});
+    sent_ = {prepared_.ranked, std::exchange(prepared_.leaders, {}), next_start};
+    sending_.assign(std::make_move_iterator(prepared_.updates.begin()),
+                    std::make_move_iterator(prepared_.updates.end()));
+    prepared_.updates.clear();
 }
 
 // Takes in the writes that have ended, and sends the next updates while there is room for them. Stops at
 // the first failure.
-void Rebuild::SendSome(int updates) {
+void Rebuild::SendSome() {
     for (; !writes_.empty() && writes_.front().IsCompleted(); writes_.pop_front())
         job_.Failed(writes_.front().GetResult());
-    for (; updates > 0 && !IsSent() && writes_.size() < kUpdatesUnderWay; --updates) SendUpdate();
-}
-
-void Rebuild::SendUpdate() {
-    QJsonObject values;
-    qsizetype characters = 0;
-    // A row sent is let go, so that its memory is freed with its update.
-    for (int taken = 0; !sending_.empty() && taken < kUsersPerUpdate && characters < kUpdateCharacters;
-         ++taken) {
-        const Row row = std::move(sending_.extract(sending_.begin()).mapped());
-        values.insert(row.path, row.values);
-        characters += row.characters;
+    for (int updates = kUpdatesPerFrame; updates > 0 && !IsSent() && writes_.size() < kUpdatesUnderWay;
+         --updates) {
+        writes_.push_back(job_.Db.UpdateChildren(std::move(sending_.front())));
+        sending_.pop_front();
     }
-    writes_.push_back(job_.Db.Root().UpdateChildren(values));
 }
 
 // The walk moves past a group only when every row of it is written, so a group that failed gets the same
 // ranks next time.
 Routine Rebuild::Settle() {
-    for (SendSome(kUpdatesPerFreeFrame); !IsSent() || !writes_.empty(); SendSome(kUpdatesPerFreeFrame))
-        co_await NextFrame();
+    for (SendSome(); !IsSent() || !writes_.empty(); SendSome()) co_await NextFrame();
     if (!sent_) co_return;
     const Sent sent = *std::exchange(sent_, std::nullopt);
     if (job_.FirstFailure()) co_return Show("hata");

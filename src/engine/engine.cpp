@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <QThreadPool>
+
 #include "engine/item_tree.h"
 
 namespace koz {
@@ -50,6 +52,11 @@ void Engine::Step(double dt) {
     DeleteDestroyed();
     settings_.Save();
     stage_.Present();
+}
+
+void Engine::RunAside(std::function<void()> work) {
+    if (!options_.worker_threads) return work();
+    QThreadPool::globalInstance()->start(std::move(work));
 }
 
 void Engine::Post(const QObject* owner, std::function<void()> action) {

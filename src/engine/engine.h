@@ -27,6 +27,9 @@ struct EngineOptions {
     quint32 seed = 1;
     QDateTime start_time = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
     bool audible = false;
+    // Whether `RunAside` may use worker threads. Without them everything happens on the one thread, in the
+    // order of the frames, as seeded runs and tests need.
+    bool worker_threads = false;
 };
 
 // One player's screen, scenes and frame loop. Nothing happens between two calls of `Step`.
@@ -55,6 +58,10 @@ public:
     double RealTime() const { return real_time_; }
     double RealDeltaTime() const { return delta_; }
     int64_t Frame() const { return frame_; }
+
+    // Runs `work` away from the frames, on a worker thread when the options allow it, and otherwise at once.
+    // The work shares nothing with the frames but what it is handed; they look for its result later.
+    void RunAside(std::function<void()> work);
     QDateTime Now() const { return options_.start_time.addMSecs(qRound64(real_time_ * 1000)); }
 
     // ---- Scenes ----

@@ -97,6 +97,11 @@ private:
 
 }  // namespace
 
+EncodedUpdate::EncodedUpdate(const QJsonObject& values) {
+    if (const auto rooted = Rooted({}, values))
+        request_ = DatabaseLink::Encode({{"op", "write"}, {"set", *rooted}});
+}
+
 struct Database::Parts {
     struct Listener {
         bool IsLive() const { return *attached && owner; }
@@ -125,11 +130,15 @@ struct Database::Parts {
         link.Refuse(database_error::kInvalid, "Invalid key or value", std::move(answer));
     }
 
+    static DatabaseLink::Answer Settler(const Task<>& task) {
+        return [task](const QJsonObject& answer) {
+            if (!FailOnError(task, answer)) task.Resolve();
+        };
+    }
+
     Task<> Write(const std::optional<QJsonObject>& request) {
         const Task<> task;
-        Request(request, link.Token, [task](const QJsonObject& answer) {
-            if (!FailOnError(task, answer)) task.Resolve();
-        });
+        Request(request, link.Token, Settler(task));
         return task;
     }
 
@@ -357,6 +366,13 @@ bool Database::IsValidKey(const QString& key) {
 QJsonValue Database::ServerTimestamp() { return QJsonObject{{".sv", "timestamp"}}; }
 
 DatabaseReference Database::Root() { return {*this, {}}; }
+
+Task<> Database::UpdateChildren(EncodedUpdate update) {
+    if (!update.request_) return parts_->Write(std::nullopt);
+    const Task<> task;
+    parts_->link.RequestEncoded(std::move(*update.request_), parts_->link.Token, Parts::Settler(task));
+    return task;
+}
 DatabaseReference Database::Reference(const QString& path) { return {*this, SplitPath(path)}; }
 
 // The time, then a random number, both in base 36 and of fixed width.

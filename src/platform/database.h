@@ -82,6 +82,17 @@ private:
     QJsonObject choice_;
 };
 
+// A write of several paths from the root, as `Database::Root().UpdateChildren` would send it, made ready
+// ahead: encoding a large one costs the main thread much of a frame, so this may be done on any thread.
+class EncodedUpdate {
+public:
+    explicit EncodedUpdate(const QJsonObject& values);
+
+private:
+    friend class Database;
+    std::optional<QByteArray> request_;  // Nothing when a path is invalid or a value is nested too deeply.
+};
+
 // A node of the database. Null or an empty object removes; an array is stored as an object with the keys 0,
 // 1, ... A write succeeds once it is durable, and is applied once however often the connection breaks.
 class DatabaseReference : public DatabaseQuery {
@@ -136,6 +147,8 @@ public:
     static QJsonValue ServerTimestamp();
 
     DatabaseReference Root();
+    // The same as `Root().UpdateChildren` of the values that `update` was made of.
+    Task<> UpdateChildren(EncodedUpdate update);
     // Keys joined by "/", which may also lead. An empty key is invalid: "userlist/" is not the whole list.
     DatabaseReference Reference(const QString& path);
     // A unique key that sorts after those made before it.

@@ -26,16 +26,21 @@ constexpr double kDeadlineMargin = 1;
 
 qint64 Milliseconds(double seconds) { return static_cast<qint64>(seconds * 1000); }
 
-QByteArray Encode(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
+QByteArray EncodeObject(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
 
 QByteArray EncodeText(const QString& text) {
     // A document cannot be a plain value, so the text is cut out of a list.
     return QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
 }
 
-// The encoded object with one more field, which it does not have yet.
+// The encoded object, which is not empty, with one more field, which it does not have yet.
+QByteArray WithField(const QByteArray& object, const char* key, const QByteArray& encoded_value) {
+    return object.chopped(1) + ",\"" + key + "\":" + encoded_value + '}';
+}
 QByteArray WithField(const QByteArray& object, const char* key, qint64 value) {
-    return object.chopped(1) + ",\"" + key + "\":" + QByteArray::number(value) + '}';
+    return WithField(object, key, QByteArray::number(value));
 }
 
 QJsonObject Error(const QString& code, const QString& message) {
@@ -86,7 +91,6 @@ DatabaseLink::DatabaseLink(Network& network, QUrl url)
     : network_(network), url_(std::move(url)), client_id_(QUuid::createUuid().toString(QUuid::Id128)) {}
 
 void DatabaseLink::Request(const QJsonObject& request, const QString& token, Answer answer) {
-    if (!answer) answer = [](const QJsonObject&) {};
     const auto sendable = Sendable(request);
     if (!sendable)
         return Refuse(database_error::kInvalid, "the value is nested too deeply", std::move(answer));
@@ -95,14 +99,30 @@ void DatabaseLink::Request(const QJsonObject& request, const QString& token, Ans
     if (body["op"] == "write" && !body.contains("receipt"))
         body["receipt"] = client_id_ + QString::number(last_id_);
     // Encoded once: a large write costs a frame's time each time it is encoded.
-    QByteArray text = Encode(body);
+    Queue(EncodeObject(body), body.contains("receipt"), token, std::move(answer));
+}
+
+void DatabaseLink::RequestEncoded(QByteArray request, const QString& token, Answer answer) {
+    const QByteArray receipt = EncodeText(client_id_ + QString::number(++last_id_));
+    Queue(WithField(WithField(request, "id", last_id_), "receipt", receipt), true, token, std::move(answer));
+}
+
+std::optional<QByteArray> DatabaseLink::Encode(const QJsonObject& request) {
+    const auto sendable = Sendable(request);
+    if (!sendable) return std::nullopt;
+    return EncodeObject(sendable->toObject());
+}
+
+void DatabaseLink::Queue(QByteArray text, bool has_receipt, const QString& token, Answer answer) {
+    if (!answer) answer = [](const QJsonObject&) {};
     if (text.size() > kMaxBytesInFlight)
         return Refuse(database_error::kTooLarge, "the write is too large", std::move(answer));
-    pending_.push_back({last_id_, std::move(text), body.contains("receipt"), token, std::move(answer),
-                        now_ + Database::kPatience});
+    pending_.push_back(
+        {last_id_, std::move(text), has_receipt, token, std::move(answer), now_ + Database::kPatience});
 }
 
 void DatabaseLink::Refuse(const QString& code, const QString& message, Answer answer) {
+    if (!answer) return;
     refusals_.emplace_back([error = Error(code, message), answer = std::move(answer)] { answer(error); });
 }
 
@@ -208,6 +228,6 @@ void DatabaseLink::SendRequests() {
     link_->Send("{\"token\":" + EncodeText(token) + ",\"requests\":[" + requests.join(',') + "]}");
 }
 
-void DatabaseLink::Send(const QJsonObject& frame) { link_->Send(Encode(frame)); }
+void DatabaseLink::Send(const QJsonObject& frame) { link_->Send(EncodeObject(frame)); }
 
 }  // namespace koz

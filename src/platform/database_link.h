@@ -18,6 +18,11 @@ public:
 
     // Sent under the session `token`. Nothing is answered before the next `Step`.
     void Request(const QJsonObject& request, const QString& token, Answer answer = {});
+    // The same for a write encoded by `Encode`.
+    void RequestEncoded(QByteArray request, const QString& token, Answer answer = {});
+    // The request as it goes, for `RequestEncoded`; nothing when a value is nested too deeply. It may be
+    // called on any thread.
+    static std::optional<QByteArray> Encode(const QJsonObject& request);
     void Refuse(const QString& code, const QString& message, Answer answer);
     void Step(double dt);
 
@@ -41,6 +46,7 @@ private:
         bool was_sent = false;
     };
 
+    void Queue(QByteArray text, bool has_receipt, const QString& token, Answer answer);
     void Receive();
     void OnFrame(const QJsonObject& frame);
     void Expire();

@@ -31,10 +31,18 @@ protected:
         return config;
     }
 
-    explicit ConsoleFixture(server::Config config = ServerConfig()) : world(1, std::move(config)) {
+    // With `worker_threads`, the administrator's game does work aside on worker threads, as the game does.
+    explicit ConsoleFixture(server::Config config = ServerConfig(), bool worker_threads = false)
+        : world(1, std::move(config)), admin(world.Start(AdministratorOptions(worker_threads))) {
         QLoggingCategory::setFilterRules("koz.console=false");
         admin.GetNetwork().SetDelay(0.001, 0.002);
         Set("administrator", AdministratorId());
+    }
+
+    AppOptions AdministratorOptions(bool worker_threads) const {
+        AppOptions options = world.OptionsFor("Yönetici");
+        options.engine.worker_threads = worker_threads;
+        return options;
     }
 
     void Set(const QString& setting, const QString& value) {
@@ -94,7 +102,7 @@ protected:
 
     World world;
     LoopbackServer& server = world.Server();
-    Player& admin = world.Start("Yönetici");
+    Player& admin;
     QStringList log;
 
 private:

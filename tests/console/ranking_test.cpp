@@ -1,5 +1,7 @@
 #include "console/ranking.h"
 
+#include <QThread>
+
 #include "console/console_fixture.h"
 #include "engine/markup.h"
 #include "platform/database.h"
@@ -25,6 +27,8 @@ TEST(RankingWindowTest, NarrowsTowardsZeroWithoutAGap) {
 
 class RankingTest : public OpenConsoleFixture {
 protected:
+    using OpenConsoleFixture::OpenConsoleFixture;
+
     void SetUp() override {
         OpenConsole();
         Write("userlist", {});
@@ -140,6 +144,37 @@ TEST_F(RankingTest, ARecordThatCannotBeRankedIsPassedOverAndListed) {
     }
     EXPECT_EQ(listed.join(' '),
               "userlist/bad_id userlist/bare userlist/no_id userlist/no_coin userlist/no_name " + own);
+}
+
+// In the game the rows of a group are made on a worker thread while the one before is sent.
+class RankingAsideTest : public RankingTest {
+protected:
+    RankingAsideTest() : RankingTest(ServerConfig(), true) {}
+};
+
+TEST_F(RankingAsideTest, GroupsMadeAsideKeepTheirOrderAndTheirRanks) {
+    constexpr int kAccounts = 900;
+    constexpr qint64 kStretches[] = {7000, 90'000, 2'000'000};  // Far apart, so each is a group of its own.
+    for (int account = 0; account < kAccounts; ++account)
+        AddUser("u" + QString::number(account), kStretches[account * 3 / kAccounts] + account);
+
+    Begin("SetAllRank");
+    // The frames take real time too, which the workers need.
+    ASSERT_TRUE(admin.WaitUntil(
+        [&] {
+            QThread::msleep(1);
+            return !admin.Component<ServerToFirebase>()->IsBusy();
+        },
+        120));
+    admin.Wait(0.1);
+    EXPECT_EQ(admin.Text("StatusObj"), "Sıralama Bitti2");
+    QStringList misplaced;
+    for (int account = 0; account < kAccounts; ++account) {
+        const QString rank = Raw("worldallranknew/u" + QString::number(account) + "/rank");
+        if (rank != QString::number(kAccounts - account)) misplaced << QString::number(account) + ":" + rank;
+    }
+    EXPECT_EQ(misplaced.join(' '), "");
+    EXPECT_EQ(Read("worldtopnew").ChildrenCount(), 100);
 }
 
 TEST_F(RankingTest, AFailedUpdateStopsAtItsWindow) {

@@ -1,3 +1,7 @@
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+
 #include "driver/driver.h"
 #include "support/expect.h"
 
@@ -128,6 +132,22 @@ TEST_F(FrameLoop, SpritesFollowTheirParentsButStackByOrder) {
     EXPECT_THAT(engine.CollidersAt({0, 0}), ElementsAre(&back));
     EXPECT_FALSE(engine.Find("Front"));
     EXPECT_EQ(object.Find("Front"), &front);
+}
+
+// Seeded runs and tests keep all work on their one thread; the game may use workers.
+TEST(WorkAside, GoesToAWorkerThreadOnlyWhereTheOptionsAllowIt) {
+    for (const bool worker_threads : {false, true}) {
+        Engine engine({.worker_threads = worker_threads});
+        std::atomic<QThread*> ran_on = nullptr;
+        engine.RunAside([&ran_on] { ran_on = QThread::currentThread(); });
+        if (worker_threads) {
+            ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
+            EXPECT_NE(ran_on, QThread::currentThread());
+            EXPECT_NE(ran_on, nullptr);
+        } else {
+            EXPECT_EQ(ran_on, QThread::currentThread()) << "at once, on the frames' thread";
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "platform/database_fixture.h"
 #include "server/backend.h"
 #include "support/scratch_database.h"
@@ -67,6 +69,35 @@ TEST_F(DatabaseTest, BadRequestsFailAndHarmNothing) {
     EXPECT_EQ(Outcome(admin_.db.Root().UpdateChildren({{"list/a/", 4}})), database_error::kInvalid);
     EXPECT_EQ(Outcome(admin_.db.Root().UpdateChildren({{"/list/b", 2}})), "ok");
     EXPECT_EQ(server_.Read("list"), Json(R"({"a": 1, "b": 2})"));
+}
+
+// An update made ready on another thread goes, and is checked, as the same update would.
+TEST_F(DatabaseTest, AnUpdateEncodedAheadIsWrittenAndRefusedAsItsValuesWouldBe) {
+    server_.Write("list/a", 1);
+    QJsonValue deep = 1;
+    for (int level = 0; level < 50; ++level) deep = QJsonObject{{"d", deep}};
+    const std::pair<QJsonObject, const char*> refused[] = {
+        {{{"list/a/", 4}}, database_error::kInvalid},
+        {{{"list/deep", deep}}, database_error::kInvalid},
+        {{{"list/big", QString(1'000'000, 'x')}}, database_error::kTooLarge},
+    };
+    for (const auto& [values, failure] : refused) {
+        std::optional<EncodedUpdate> made;
+        std::thread([&made, &values] { made.emplace(values); }).join();
+        EXPECT_EQ(Outcome(admin_.db.UpdateChildren(*made)), failure) << failure;
+    }
+    EXPECT_EQ(Outcome(ada_.db.UpdateChildren(EncodedUpdate({{"list/a", 2}}))),
+              database_error::kPermissionDenied);
+    EXPECT_EQ(server_.Read("list"), Json(R"({"a": 1})"));
+
+    std::optional<EncodedUpdate> made;
+    std::thread([&made] {
+        made.emplace(
+            QJsonObject{{"/list/b", QJsonObject{{"c", QString("Ş😀").left(2)}}}, {"list/a", QJsonValue()}});
+    }).join();
+    EXPECT_EQ(Outcome(admin_.db.UpdateChildren(*made)), "ok");
+    EXPECT_EQ(server_.Read("list").toObject().keys(), QStringList({"b"}));
+    EXPECT_TRUE(server_.Read("list/b/c").toString().startsWith("Ş"));
 }
 
 TEST_F(DatabaseTest, ThousandsOfOperationsAndLongListsGetThrough) {

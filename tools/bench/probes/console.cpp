@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     koz::AppOptions options;
     options.engine.config.Set("server/url", arguments.value(1));
+    options.engine.worker_threads = true;
     koz::SocketNetwork network;
     koz::App app(options, network);
     auto& run = app.GetEngine().CreatePersistent("Probe").Add<koz::bench::RebuildRun>();
