@@ -15,6 +15,10 @@ TEST_P(FaultyMatches, NeitherDivergeNorStallNorLoseCoins) {
     EXPECT_EQ(tally.Failures(), 0) << log.str();
     EXPECT_EQ(tally.matches, GetParam().matches);
     EXPECT_GT(tally.compared, 0);
+    // Each cut's end is judged as it comes; these make sure that the cuts and the rejoins happen at all.
+    EXPECT_GT(tally.drops, 0) << "no player was cut off at a table";
+    EXPECT_GT(tally.rejoins, 0) << "no cut ended back in the seat";
+    EXPECT_LE(tally.rejoins, tally.drops);
 }
 
 // Every variant and every listener.
