@@ -192,6 +192,44 @@ TEST_P(StoreTest, WritesInOneBatchSeeEachOthersChanges) {
                          {record, EndOf(record)}));
 }
 
+// Each write of a batch is prepared before the first runs, as the service does: what one sets, and the
+// receipt that it keeps, the next ones see all the same.
+TEST_P(StoreTest, WritesPreparedTogetherSeeEachOthersChangesAndReceipts) {
+    const Actor player{.user_id = "u1"};
+    struct Case {
+        const char* request;
+        const char* outcome;
+        json::value result;
+    };
+    const Case writes[] = {
+        {R"({"receipt": "a", "expect": {"userlist/u1/coin": null}, "set": {"userlist/u1/coin": 1}})", "ok",
+         1},
+        {R"({"receipt": "a", "expect": {"userlist/u1/coin": null}, "set": {"userlist/u1/coin": 1}})", "ok",
+         1},
+        {R"({"expect": {"userlist/u1/coin": 1}, "set": {"userlist/u1/coin": 2}})", "ok", 2},
+        {R"({"receipt": "b", "expect": {"userlist/u1/coin": 1}, "set": {"userlist/u1/coin": 5}})",
+         Refusal::kConflict, 2},
+        {R"({"receipt": "b", "expect": {"userlist/u1/coin": 2}, "set": {"userlist/u1/coin": 3}})", "ok", 3},
+        {R"({"receipt": "b", "expect": {"userlist/u1/coin": 2}, "set": {"userlist/u1/coin": 3}})", "ok", 3},
+    };
+    store_->Batch([&] {
+        for (const Case& write : writes) store_->WriteSoon(player, parse(write.request).as_object());
+        for (const Case& write : writes) {
+            std::string got = "ok";
+            json::value result;
+            try {
+                result = store_->Write(player, parse(write.request).as_object());
+            } catch (const Refusal& refusal) {
+                got = refusal.code;
+                result = refusal.found;
+            }
+            EXPECT_EQ(got, write.outcome) << write.request;
+            EXPECT_EQ(result, write.result) << write.request;
+        }
+    });
+    EXPECT_EQ(store_->Get("userlist/u1/coin"), 3);
+}
+
 // Raises a count `raises` times by compare-and-set: in the node itself, or from the node above it.
 void RaiseCount(Store& store, bool from_above, int raises) {
     const auto stored = [from_above](std::int64_t count) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <boost/json/value.hpp>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "server/clock.h"
 #include "server/sql/sql.h"
@@ -16,13 +18,23 @@ public:
 
     // Inside a write, which then keeps the receipt to itself until it commits.
     std::optional<boost::json::value> Find(const std::string& id);
+    // Inside a transaction: locks the receipt as `Find` does and asks for it together with the next
+    // statement, for `Find` to find in that transaction.
+    void FindSoon(const std::string& id);
     // What `Find` locks.
     static std::int64_t LockKey(const std::string& id) { return Sql::LockKey("receipt " + id); }
     void Keep(const std::string& id, const boost::json::value& result, Millis until);
     void DropExpired(Millis now);
 
 private:
+    // Forgets what was known in an earlier transaction.
+    void Begin();
+
     Sql& sql_;
+    // In the transaction of that number, what `FindSoon` found and `Keep` kept: the result as text, or none.
+    std::map<std::string, std::optional<std::string>> known_;
+    std::set<std::string> coming_;  // Asked for by `FindSoon`, their answers still on their way.
+    std::uint64_t known_transaction_ = 0;
 };
 
 }  // namespace koz::server

@@ -64,23 +64,44 @@ json::object Store::Read(const Actor& actor, const Query& query, std::size_t pag
     return answer;
 }
 
-json::value Store::Write(const Actor& actor, const json::object& request) {
-    const auto [values, expected, name, deadline, retriable] = ReadingFields([&] {
-        return std::tuple(OptionalObject(request, "set"), OptionalObject(request, "expect"),
-                          OptionalText(request, "receipt"), OptionalInteger(request, "deadline"),
-                          OptionalFlag(request, "retriable").value_or(false));
+Store::WriteFields Store::FieldsOf(const Actor& actor, const json::object& request) {
+    auto [fields, name] = ReadingFields([&] {
+        return std::pair(WriteFields{OptionalObject(request, "set"), OptionalObject(request, "expect"),
+                                     std::nullopt, OptionalInteger(request, "deadline"),
+                                     OptionalFlag(request, "retriable").value_or(false)},
+                         OptionalText(request, "receipt"));
     });
-    if (!values) throw Refusal(Refusal::kInvalid, "a write needs values to set");
-    std::optional<std::string> receipt;
-    if (name) receipt = ChildPath({}, *name).front() + "/" + actor.user_id;
+    if (!fields.values) throw Refusal(Refusal::kInvalid, "a write needs values to set");
+    if (name) fields.receipt = ChildPath({}, *name).front() + "/" + actor.user_id;
+    return fields;
+}
 
+void Store::WriteSoon(const Actor& actor, const json::object& request) {
+    if (!in_batch_) return;
+    try {
+        Prepare(actor, FieldsOf(actor, request));
+    } catch (const Refusal&) {
+        // The write refuses it in its turn.
+    }
+}
+
+// The rules and the expected values read the tree: what they saw must hold until the commit.
+void Store::Prepare(const Actor& actor, const WriteFields& fields) {
+    tree_.SetLocking(true);
+    const std::shared_ptr<void> unlock(nullptr, [this](void*) { tree_.SetLocking(false); });
+    LockAhead(actor, fields.receipt, fields.expected, *fields.values);
+    ReadAhead(actor, *fields.values);
+    if (fields.receipt) receipts_.FindSoon(*fields.receipt);
+}
+
+json::value Store::Write(const Actor& actor, const json::object& request) {
+    const WriteFields fields = FieldsOf(actor, request);
+    const auto& [values, expected, receipt, deadline, retriable] = fields;
     json::value result;
     Batch([&] {
-        // The rules and the expected values read the tree: what they saw must hold until the commit.
+        Prepare(actor, fields);
         tree_.SetLocking(true);
         const std::shared_ptr<void> unlock(nullptr, [this](void*) { tree_.SetLocking(false); });
-        LockAhead(actor, receipt, expected, *values);
-        ReadAhead(actor, *values);
         if (auto earlier = receipt ? receipts_.Find(*receipt) : std::nullopt) {
             result = std::move(*earlier);
             return;

@@ -31,6 +31,9 @@ public:
 
     // Inside a transaction: these paths will be read, and the database may be asked for them all at once.
     void ReadSoon(std::span<const Path> paths) { tree_.GetLeavesSoon(paths); }
+    // Inside `Batch`: this write request will be carried out, and the database may be asked for what it
+    // locks and reads together with the others'. Nothing is refused here.
+    void WriteSoon(const Actor& actor, const boost::json::object& request);
     // Makes the writes of `work` durable together, at the price of one commit.
     void Batch(const std::function<void()>& work);
     // The stored paths written since the last call, by this server or by anyone else.
@@ -48,6 +51,16 @@ public:
     void Set(std::string_view path, const boost::json::value& value);
 
 private:
+    struct WriteFields {
+        const boost::json::object* values;
+        const boost::json::object* expected;
+        std::optional<std::string> receipt;
+        std::optional<std::int64_t> deadline;
+        bool retriable;
+    };
+    static WriteFields FieldsOf(const Actor& actor, const boost::json::object& request);
+    // Locks and reads what the write will, ahead of its steps.
+    void Prepare(const Actor& actor, const WriteFields& fields);
     void LockAhead(const Actor& actor, const std::optional<std::string>& receipt,
                    const boost::json::object* expected, const boost::json::object& values);
     void ReadAhead(const Actor& actor, const boost::json::object& values);

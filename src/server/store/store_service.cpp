@@ -172,8 +172,9 @@ void StoreService::RunBatch() {
         farewells_written_ = 0;
         WriteOwedFarewells();
         store_.ReadSoon(ReadPaths(jobs));
+        const std::size_t prepared = std::max<std::size_t>(1, PrepareWrites(jobs));
         // A transaction that has locked much commits early, and the rest waits for the next.
-        for (ran = 0; ran < jobs.size() && (ran == 0 || !sql_.HoldsManyLocks()); ++ran) Run(jobs[ran]);
+        for (ran = 0; ran < jobs.size() && (ran < prepared || !sql_.HoldsManyLocks()); ++ran) Run(jobs[ran]);
     };
     try {
         NeedsToWrite(jobs) ? store_.Batch(work) : sql_.Read(work);
@@ -217,6 +218,26 @@ std::vector<Path> StoreService::ReadPaths(const std::vector<Job>& jobs) {
         }
     }
     return paths;
+}
+
+// What the writes lock and read goes to the database in one go, as their senders are likely to be signed in.
+// A write that then runs as someone else asks again for what it needs.
+std::size_t StoreService::PrepareWrites(const std::vector<Job>& jobs) {
+    std::size_t prepared = 0;
+    // Beyond this the batch commits early, and the rest comes in the next.
+    for (; prepared < jobs.size() && !sql_.HoldsManyLocks(); ++prepared) {
+        const Job& job = jobs[prepared];
+        if (job.connection->ended || job.session.failed) continue;
+        const Actor actor{
+            .user_id = job.session.user_id,
+            .address = job.connection->actor.address,
+            .is_administrator = !job.session.user_id.empty() && job.session.user_id == administrator_};
+        for (const json::value& request : RequestsOf(job.frame)) {
+            const json::value* operation = request.get_object().if_contains("op");
+            if (operation && *operation == "write") store_.WriteSoon(actor, request.get_object());
+        }
+    }
+    return prepared;
 }
 
 bool StoreService::NeedsToWrite(const std::vector<Job>& jobs) const {

@@ -57,6 +57,8 @@ private:
     void PutBack(std::span<Job> jobs);
     bool NeedsToWrite(const std::vector<Job>& jobs) const;
     static std::vector<Path> ReadPaths(const std::vector<Job>& jobs);
+    // Returns how many of the jobs, from the first, are prepared.
+    std::size_t PrepareWrites(const std::vector<Job>& jobs);
     void Run(const Job& job);
     void Introduce(const std::shared_ptr<Connection>& connection, std::string_view client);
     // Takes the connection out of `by_session_`, where it may be.

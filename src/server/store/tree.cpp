@@ -92,6 +92,15 @@ void Tree::GetLeavesSoon(std::span<const Path> paths) {
     }
 }
 
+void Tree::SetLocking(bool locking) {
+    locking_ = locking;
+    if (!locking || scanned_transaction_ == sql_.Transaction()) return;
+    scanned_transaction_ = sql_.Transaction();
+    scanned_.clear();
+    scans_coming_.clear();
+    set_paths_.clear();
+}
+
 // The node itself exclusively, its ancestors shared: two writes meet wherever one lies within the other.
 void Tree::Lock(const Path& path) {
     if (!locking_) return;
@@ -131,7 +140,7 @@ void Tree::Set(const Path& path, const json::value& value) {
     Lock(path);
     const std::string stored = StoredPath(path);
     const bool was_leaf = IsLeaf(stored);
-    Forget();
+    ForgetScanned(stored);
     ForgetLeaves(stored);
     // The usual write replaces one leaf by another.
     if (!value.is_null() && !value.is_object()) {
@@ -155,14 +164,30 @@ void Tree::ReadAhead(const Path& path) {
     if (!locking_) return;
     Lock(path);
     const std::string prefix = StoredPath(path);
-    read_ahead_ = true;
+    if (Scanned(prefix) || !scans_coming_.insert(prefix).second) return;
     sql_.DeferQuery(ScanStatement("path", false, "value"), {prefix, EndOf(prefix)}, 2,
-                    [this, prefix, scans = scans_](std::vector<std::vector<std::string>>& rows) {
-                        if (scans != scans_ || std::ssize(rows) >= kRowsPerFetch) return;
+                    [this, prefix, transaction = scanned_transaction_,
+                     since = set_paths_.size()](std::vector<std::vector<std::string>>& rows) {
+                        if (transaction != scanned_transaction_) return;
+                        scans_coming_.erase(prefix);
+                        if (SetSince(since, prefix) || std::ssize(rows) >= kRowsPerFetch) return;
                         std::vector<std::array<std::string, 2>> kept;
                         for (auto& row : rows) kept.push_back({std::move(row.at(0)), std::move(row.at(1))});
                         scanned_.insert_or_assign(prefix, std::move(kept));
                     });
+}
+
+void Tree::ForgetScanned(const std::string& stored) {
+    set_paths_.push_back(stored);
+    std::erase_if(scanned_, [&stored](const auto& node) {
+        return node.first.starts_with(stored) || stored.starts_with(node.first);
+    });
+}
+
+bool Tree::SetSince(std::size_t since, const std::string& prefix) const {
+    return std::any_of(
+        set_paths_.begin() + static_cast<std::ptrdiff_t>(since), set_paths_.end(),
+        [&prefix](const std::string& set) { return set.starts_with(prefix) || prefix.starts_with(set); });
 }
 
 void Tree::ForgetLeaves(const std::string& stored) {
@@ -248,7 +273,7 @@ const std::vector<std::array<std::string, 2>>* Tree::Scanned(const std::string& 
 void Tree::Scan(const std::string& column, const std::string& prefix, const Span& span,
                 const RowVisitor& visit, const std::string& value) {
     const bool whole = locking_ && column == "path" && span.from.empty() && span.before.empty();
-    if (whole && std::exchange(read_ahead_, false)) sql_.Flush();
+    if (whole && !scans_coming_.empty()) sql_.Flush();
     if (const auto* rows = whole ? Scanned(prefix) : nullptr) {
         for (auto row = std::ranges::lower_bound(*rows, prefix, {}, RowPath);
              row != rows->end() && row->front().starts_with(prefix); ++row) {

@@ -2,6 +2,7 @@
 
 #include <boost/json/value.hpp>
 #include <functional>
+#include <set>
 
 #include "server/sql/sql.h"
 #include "server/store/path.h"
@@ -35,14 +36,13 @@ public:
 
     // While on, inside `Sql::Write`, each node that the tree reads or sets stays locked to the commit: what
     // was read still holds when the transaction writes. Writes below a node and above it wait for each other.
-    void SetLocking(bool locking) {
-        locking_ = locking;
-        Forget();
-    }
+    // What one write of a transaction read locked serves the next ones too.
+    void SetLocking(bool locking);
     // While locking: locks these nodes as reading or setting them would, together with the keys in `first`,
     // all in one go.
     void LockAhead(std::span<const Path> paths, std::vector<std::int64_t> first);
-    // While locking: reads the node whole together with the next statement, for the reads within it.
+    // While locking: reads the node whole together with the next statement, for the reads within it. A node
+    // already read, or on its way, is not asked for again.
     void ReadAhead(const Path& path);
 
     bool IsEmpty();
@@ -73,13 +73,11 @@ private:
     const std::vector<std::array<std::string, 2>>* Scanned(const std::string& prefix) const;
     // Whether what was scanned shows a plain value stored at `stored`.
     bool IsLeaf(const std::string& stored) const;
-    void Forget() {
-        scanned_.clear();
-        ++scans_;
-        read_ahead_ = false;
-    }
     // `stored` is being set: what was found at it, within it or above it no longer holds.
     void ForgetLeaves(const std::string& stored);
+    void ForgetScanned(const std::string& stored);
+    // Whether a node set since the `since`th set of the transaction lies within `prefix` or above it.
+    bool SetSince(std::size_t since, const std::string& prefix) const;
     Child Load(const Path& path, std::size_t max_bytes = kMaxNodeBytes);
     void Insert(Path& path, const boost::json::value& value);
     void Scan(const std::string& column, const std::string& prefix, const Span& span, const RowVisitor& visit,
@@ -88,15 +86,16 @@ private:
     Sql& sql_;
     bool locking_ = false;
     // While locking, what the tree reads holds until it is set, so a node once read whole is not read again,
-    // nor is any node within it. By stored path.
+    // nor is any node within it, in the transaction of that number. By stored path.
     std::map<std::string, std::vector<std::array<std::string, 2>>> scanned_;
+    std::uint64_t scanned_transaction_ = 0;
+    std::set<std::string> scans_coming_;  // Read ahead, their rows still on their way.
+    std::vector<std::string> set_paths_;  // In that transaction, in turn.
     // What `GetLeavesSoon` found, in the transaction of that number, by stored path; null for no plain value.
     std::map<std::string, std::optional<std::string>> leaves_;
     std::uint64_t leaves_transaction_ = 0;
     std::uint64_t sets_ = 0;  // So that a value found before a set is not kept after it.
     bool leaves_coming_ = false;
-    std::uint64_t scans_ = 0;  // Which of them: what was read before is of no use once it has changed.
-    bool read_ahead_ = false;  // The answer to `ReadAhead` may still be on its way.
 };
 
 }  // namespace koz::server
