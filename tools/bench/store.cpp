@@ -26,6 +26,7 @@ constexpr int kQueries = 2000;
 constexpr int kUsersPerCommit = 10'000;
 constexpr int kLowestBalance = 5000;
 constexpr int kFloorCommits = 200;
+constexpr int kFloorRounds = 5;
 constexpr std::size_t kWholeWindowBytes = 1 << 20;
 
 // What a frame of a 60 Hz display leaves for the game's work.
@@ -64,15 +65,20 @@ void AddUsers(const std::string& database, int users) {
     }
 }
 
-// What the database manages with no server in front and a commit for every write.
-double BareCommitsPerSecond(const std::string& database) {
+// What the database manages with no server in front and a commit for every write, in rounds of
+// `kFloorCommits`: one round lasts a few hundredths of a second, and its figure swings with the machine's
+// load.
+std::vector<double> BareCommitsPerSecond(const std::string& database) {
     server::Sql sql(database);
     sql.Execute("CREATE TABLE bare_commits (number BIGINT)");
-    const auto start = Stopwatch::now();
-    for (int i = 0; i < kFloorCommits; ++i) sql.Execute("INSERT INTO bare_commits VALUES (?)", {i});
-    const double rate = kFloorCommits / SecondsSince(start);
+    std::vector<double> rates;
+    for (int round = 0; round < kFloorRounds; ++round) {
+        const auto start = Stopwatch::now();
+        for (int i = 0; i < kFloorCommits; ++i) sql.Execute("INSERT INTO bare_commits VALUES (?)", {i});
+        rates.push_back(kFloorCommits / SecondsSince(start));
+    }
     sql.Execute("DROP TABLE bare_commits");
-    return rate;
+    return rates;
 }
 
 asio::awaitable<json::object> Ask(Wire& wire, const Account& account, json::object request) {
@@ -225,7 +231,7 @@ void Measure(const options::variables_map& arguments) {
     const std::string database = arguments.contains("database") ? arguments["database"].as<std::string>()
                                                                 : (folder.Path() / "koz.sqlite").string();
     AddUsers(database, users);
-    const double floor = BareCommitsPerSecond(database);
+    const std::vector<double> floor = BareCommitsPerSecond(database);
 
     const std::string settings =
         ServerProcess::kCheapAccounts + ("limits.frames_per_second = 1000000\ndatabase = " + database);
@@ -257,7 +263,9 @@ void Measure(const options::variables_map& arguments) {
     report.Add("users", users, "records in the database");
     report.Add("tx_per_s", rate, "durable coin transactions from 100 clients");
     report.Add("tx_p99_ms", Percentile(transaction_ms, 0.99), "one transaction: its read and its write");
-    report.Add("floor_tx_per_s", floor, "the bare database, committing one row at a time");
+    report.Add("floor_tx_per_s", Percentile(floor, 0.5), "the bare database, committing one row at a time");
+    report.Add("floor_first_round_tx_per_s", floor.front(),
+               "the same in its first round of 200 commits alone");
     report.Add("query_ms", Percentile(query_ms, 0.5), "a ranking window of 100 users, median");
     report.Add("rebuild_s", rebuild.at("rebuild_s").front(), "the console ranks every user");
     const std::vector<double>& work_ms = rebuild.at("frame_work_ms");
