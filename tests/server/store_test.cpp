@@ -1,5 +1,7 @@
 #include "server/store/store.h"
 
+#include <boost/json/serialize.hpp>
+#include <chrono>
 #include <latch>
 #include <thread>
 
@@ -228,6 +230,44 @@ TEST_P(StoreTest, WritesPreparedTogetherSeeEachOthersChangesAndReceipts) {
         }
     });
     EXPECT_EQ(store_->Get("userlist/u1/coin"), 3);
+}
+
+// A game that hears nothing sends its write again to another server while the first is still committing it.
+// The second server's batch asks ahead for what the write reads, yet that waits for the first commit, and the
+// write is answered from its receipt.
+TEST_P(StoreTest, AWriteResentWhileAnotherServerCommitsItCountsOnce) {
+    if (GetParam() == SqlEngine::Sqlite) GTEST_SKIP() << "SQLite's writers take turns whole";
+    const Actor player{.user_id = "u1"};
+    const json::object raise =
+        parse(R"({"receipt": "r", "expect": {"userlist/u1/coin": null}, "set": {"userlist/u1/coin": 1}})")
+            .as_object();
+    Sql other_sql(Location());
+    Store other(other_sql, clock_);
+    Sql watcher(Location());
+    std::string outcome;
+    std::optional<std::jthread> resending;
+    store_->Batch([&] {
+        store_->Write(player, raise);
+        resending.emplace([&] {
+            other.Batch([&] {
+                other.WriteSoon(player, raise);
+                try {
+                    outcome = json::serialize(other.Write(player, raise));
+                } catch (const Refusal& refusal) {
+                    outcome = refusal.code;
+                }
+            });
+        });
+        const auto start = std::chrono::steady_clock::now();
+        while (!watcher.QueryValue("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND "
+                                   "wait_event_type = 'Lock'") &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    resending.reset();
+    EXPECT_EQ(outcome, "1");
+    EXPECT_EQ(store_->Get("userlist/u1/coin"), 1);
 }
 
 // Raises a count `raises` times by compare-and-set: in the node itself, or from the node above it.
