@@ -3,6 +3,7 @@
 #include "services/db_paths.h"
 #include "session_fixture.h"
 #include "sim/coin_audit.h"
+#include "sim/room_hopping.h"
 
 namespace koz::sim {
 namespace {
@@ -57,20 +58,27 @@ INSTANTIATE_TEST_SUITE_P(LeaveAskedAsARejoinEnds, FaultyMatches,
 INSTANTIATE_TEST_SUITE_P(SeatRace, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 52, 10, true}));
 
-// Two friends at two tables invite each other: at the first seed the invited one stays each time, at the
-// second it leaves, each time through the leave question. At the third, an invitation is accepted as the
-// match begins, and the question names a penalty.
-TEST(Invitations, LeadFromATableToAFriendsThroughTheLeaveQuestion) {
+bool Seen(const std::map<QString, int>& counts, const char* kind) {
+    const auto count = counts.find(kind);
+    return count != counts.end() && count->second > 0;
+}
+
+// A few short runs see every way of leaving a table that costs: after a bid of 13 and of 10 or more, as one
+// who hops from room to room, and the phone's 500. In the first, two friends at two tables invite each other,
+// and the invited one leaves for it or stays, each time through the leave question; in the second, an
+// invitation is accepted as the match begins, and the question names a penalty.
+TEST(EveryWayOut, IsSeenInAFewShortRuns) {
     std::ostringstream log;
     OnlineTally tally;
-    for (const quint32 seed : {16000, 16003})
-        tally += PlayOnline({{Variant::Auction, true}, 4, seed, 3, true}, log);
-    tally += PlayOnline({{Variant::ThreeSeats, true}, 4, 21021, 4, true}, log);
-    EXPECT_EQ(tally.Failures(), 0) << log.str();
-    for (const char* outcome : {"left", "stayed", "in_match", "penalty_named"}) {
-        const auto count = tally.invitations.find(outcome);
-        EXPECT_TRUE(count != tally.invitations.end() && count->second > 0) << outcome;
+    for (const OnlineSetup& setup : {OnlineSetup{{Variant::Auction, true}, 4, 16000, 3, true},
+                                     OnlineSetup{{Variant::ThreeSeats, true}, 4, 21014, 4, true},
+                                     OnlineSetup{{Variant::Auction, false}, 4, 101, 5, true}}) {
+        tally += PlayOnline(setup, log);
     }
+    EXPECT_EQ(tally.Failures(), 0) << log.str();
+    for (const char* outcome : {"left", "stayed", "in_match", "penalty_named"})
+        EXPECT_TRUE(Seen(tally.invitations, outcome)) << outcome;
+    for (const char* tier : {"13", "10", "hopping", "500"}) EXPECT_TRUE(Seen(tally.leaves, tier)) << tier;
 }
 
 struct TwoPlayers {
@@ -123,8 +131,8 @@ TEST_F(Watched, TheRefereeNoticesWhatItIsThereFor) {
         << log.str();
 }
 
-// Without a recent high bid of 10 or more, leaving costs the price of one who hops between rooms or the
-// phone's 500, never a high bid's price.
+// Without a recent high bid of 10 or more, leaving costs the phone's 500 to one who has not hopped between
+// rooms: neither a high bid's price nor the hopper's.
 TEST_F(Watched, TheLeavePenaltyIsHeldToThePricesThatThePlayersBidsAllow) {
     for (OnlinePlayer& player : party.Players()) ASSERT_OK(party.Send(player, kRandomAuction));
     party.Run(10);
@@ -132,13 +140,95 @@ TEST_F(Watched, TheLeavePenaltyIsHeldToThePricesThatThePlayersBidsAllow) {
     const qint64 coins = player.Phone.Statics().Coin;
     const qint64 base = -(coins / 10);
     for (const auto& [penalty, allowed] :
-         {std::pair{base - 2'000, true}, {base - 10'000, false}, {base - 20'000, false}}) {
+         {std::pair{-500LL, true}, {base - 2'000, false}, {base - 10'000, false}, {base - 20'000, false}}) {
         const int errors = referee.Tally.coin_errors;
         const QString question = QString("%1 Ceza puanı uygulanacaktır. Emin misiniz?").arg(penalty);
         player.Answers.push_back({question, coins, coins});
         audit.Update();
         EXPECT_EQ(referee.Tally.coin_errors - errors, allowed ? 0 : 1) << penalty << log.str();
     }
+}
+
+// A room with the local player as number 1 and others showing these coins.
+Room RoomOf(int max_players, const std::vector<double>& others) {
+    Room room{.max_players = max_players};
+    room.players.push_back({.number = 1, .properties = {{"C", 0.0}}});
+    for (const double coins : others)
+        room.players.push_back({.number = room.PlayerCount() + 1, .properties = {{"C", coins}}});
+    return room;
+}
+
+// Who is rich depends on the player's own balance: anybody to the poorest, and otherwise whoever has more
+// than half of it or at least 20,000 up to a balance of 50,000 and 100,000 above.
+TEST(RoomHopping, AFullRoomCountsWithTwoPlayersWhoAreRichByTheOwnBalance) {
+    struct Case {
+        qint64 own;
+        std::vector<double> others;
+        int max_players;
+        bool counts;
+    };
+    for (const auto& [own, others, max_players, counts] : std::vector<Case>{
+             {10'000, {0, 0, 0}, 4, true},
+             {30'000, {15'001, 15'001, 0}, 4, true},
+             {30'000, {15'000, 15'000, 19'999}, 4, false},
+             {40'000, {20'000, 20'000, 0}, 4, true},
+             {40'000, {20'000, 20'001, 0}, 5, false},  // Not full.
+             {150'000, {75'001, 100'000, 0}, 4, true},
+             {150'000, {75'000, 99'999, 0}, 4, false},
+         }) {
+        RoomHopping hopping;
+        const Room room = RoomOf(max_players, others);
+        for (int match = 0; match < 3; ++match) {
+            hopping.Deal(room, 1, own);
+            hopping.NewMatch();
+        }
+        EXPECT_EQ(hopping.Hopping(true), counts) << own << " " << hopping.ToText().toStdString();
+    }
+}
+
+// The third rich room in a row makes the player a hopper until the next countdown or table, and only in a
+// room that lacks at most one player. A finished hand, or a leave from an emptier room once warned, starts
+// the row again; the warning is shown once.
+TEST(RoomHopping, TheRowOfRichRoomsEndsAtAFinishedHandOrAnEmptierRoom) {
+    const Room rich = RoomOf(4, {50'000, 50'000, 50'000});
+    const auto sit_down = [&](RoomHopping& hopping, int rooms) {
+        for (int room = 0; room < rooms; ++room) {
+            hopping.NewScene();
+            hopping.Deal(rich, 1, 1'000);
+            hopping.Deal(rich, 1, 1'000);  // A second deal of the same match counts for nothing.
+        }
+    };
+    RoomHopping hopping;
+    sit_down(hopping, 3);
+    EXPECT_TRUE(hopping.Hopping(true));
+    EXPECT_FALSE(hopping.Hopping(false));
+    hopping.Countdown();
+    EXPECT_FALSE(hopping.Hopping(true));
+
+    RoomHopping finished;
+    sit_down(finished, 2);
+    finished.HandOver();
+    sit_down(finished, 2);
+    EXPECT_FALSE(finished.Hopping(true));
+    sit_down(finished, 1);
+    EXPECT_TRUE(finished.Hopping(true));
+    finished.NewScene();
+    EXPECT_FALSE(finished.Hopping(true));
+
+    RoomHopping forgiven;
+    sit_down(forgiven, 2);
+    forgiven.AsksToLeave(false);
+    EXPECT_FALSE(forgiven.Warned());
+    sit_down(forgiven, 2);
+    EXPECT_FALSE(forgiven.Hopping(true));
+
+    RoomHopping warned;
+    sit_down(warned, 2);
+    EXPECT_TRUE(warned.Warned());
+    EXPECT_FALSE(warned.Warned());
+    warned.AsksToLeave(false);
+    sit_down(warned, 1);
+    EXPECT_TRUE(warned.Hopping(true));
 }
 
 // A high bid that came close is forgiven at the hand's last card, but the table forgives it only once the

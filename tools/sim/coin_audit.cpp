@@ -30,6 +30,7 @@ constexpr double kLookEvery = 2;
 const QString kLeaveQuestion = "Ceza puanı uygulanacaktır";
 const QString kHighBidNotice = "2 El yüksek batma cezası";
 const QString kTooFewCoins = "yeterli puanınız yok";
+const QString kHoppingWarning = "Çok sık oda değiştiriyorsunuz";
 
 qint64 StakeOf(int player) { return kStakes[player % kStakes.size()]; }
 
@@ -79,21 +80,13 @@ CoinAudit::CoinAudit(Party& party, Referee& referee)
         party[player].BidTaken.Listen(this,
                                       [this, player](const OnlinePlayer::Bid& bid) { OnBid(player, bid); });
         // The question is written in between, as the phone takes the tap.
-        party[player].LeaveTapped.Listen(this, [this, player] {
-            Book& book = books_[player];
-            book.due_at_tap = IsPenaltyDue(player);
-            book.high_bids_at_tap = book.high_bids.RecentAsTheTableMayHaveIt();
-        });
+        party[player].LeaveTapped.Listen(this, [this, player] { OnLeaveTapped(player); });
         party[player].LeaveAsked.Listen(
             this, [this, player](const QString& question) { ReadLeaveQuestion(player, question); });
     }
     referee.StepSeen.Listen(this, [this](int player, const XRpcProc& step) { OnStep(player, step); });
-    referee.TableSeen.Listen(this, [this](int player, const TableSnapshot& table) {
-        const OnlinePlayer& person = party_[player];
-        const int seat = person.Table()->MySeat();
-        books_[player].high_bids.Note(table, seat, person.Session()->Kind->variant);
-        books_[player].scored = !table.seats.at(seat).scores.empty();
-    });
+    referee.TableSeen.Listen(this,
+                             [this](int player, const TableSnapshot& table) { OnTable(player, table); });
     referee.ResultSeen.Listen(this,
                               [this](int player, const TableSnapshot& last) { OnResult(player, last); });
 }
@@ -135,6 +128,7 @@ void CoinAudit::OnSceneLoaded(int player) {
     book.left_at.reset();
     book.countdown_at.reset();
     book.high_bids.Forget();
+    book.hops.NewScene();
 }
 
 // Whoever leaves a random room before its fee falls due pays nothing; whoever stays pays it.
@@ -154,7 +148,14 @@ qint64 CoinAudit::Prize(int player) { return PrizeOf(party_[player].Session()->C
 void CoinAudit::OnStep(int player, const XRpcProc& step) {
     Book& book = books_[player];
     const bool custom = party_[player].Session()->Kind->custom;
-    if (step.ProccesNumber == Step::Deal) book.fee_charged = false;
+    if (step.ProccesNumber == Step::Deal) {
+        book.fee_charged = false;
+        const MyServer& session = *party_[player].Session();
+        if (session.Rooms.InRoom())
+            book.hops.Deal(session.CurrentRoom(), session.Me().number, party_[player].Phone.Statics().Coin);
+        referee_.Trace(player, "has sat down in " + book.hops.ToText());
+    }
+    if (step.ProccesNumber == Step::Countdown) book.hops.Countdown();
     if (custom && step.ProccesNumber == Step::Countdown && !std::exchange(book.fee_charged, true)) {
         Expect(player, kFee, -CustomFee(Prize(player)));
         book.countdown_at = Now();
@@ -172,6 +173,44 @@ void CoinAudit::OnResult(int player, const TableSnapshot& last) {
     const int place = PlaceOf(last, person.Table()->MySeat(), kind.variant == Variant::Partners);
     Expect(player, kAward + QString::number(place), Award(kind, place, Prize(player)));
     books_[player].high_bids.Forget();
+    books_[player].hops.NewMatch();
+}
+
+void CoinAudit::OnTable(int player, const TableSnapshot& table) {
+    Book& book = books_[player];
+    const OnlinePlayer& person = party_[player];
+    const int seat = person.Table()->MySeat();
+    book.high_bids.Note(table, seat, person.Session()->Kind->variant);
+    book.scored = !table.seats.at(seat).scores.empty();
+    if (!std::exchange(book.all_played, AllCardsPlayed(table)) && book.all_played) book.hops.HandOver();
+}
+
+// The question is written in between, as the phone takes the tap.
+void CoinAudit::OnLeaveTapped(int player) {
+    Book& book = books_[player];
+    const bool nearly_full = NearlyFull(player);
+    book.due_at_tap = IsPenaltyDue(player);
+    book.high_bids_at_tap = book.high_bids.RecentAsTheTableMayHaveIt();
+    book.hopping_as_asked = {book.hops.Hopping(nearly_full)};
+    book.hops.AsksToLeave(nearly_full);
+}
+
+bool CoinAudit::NearlyFull(int player) const {
+    const MyServer* session = party_[player].Session();
+    return session && session->Rooms.InRoom() && RoomHopping::NearlyFull(session->CurrentRoom());
+}
+
+// The warning is read as the search shows it, or else once the player has closed it.
+void CoinAudit::ReadHoppingWarnings(int player) {
+    const OnlinePlayer& person = party_[player];
+    Book& book = books_[player];
+    const bool shown =
+        person.Session()->Modal->IsActive() && person.Phone.Text("StatusText").contains(kHoppingWarning);
+    if (!std::exchange(book.warning_shown, shown) && shown && !book.hops.Warned())
+        Fail(player, "is warned of changing rooms too often after " + book.hops.ToText());
+    for (; book.warnings_read < person.Messages.size(); ++book.warnings_read) {
+        if (person.Messages[book.warnings_read].contains(kHoppingWarning)) book.hops.Warned();
+    }
 }
 
 void CoinAudit::OnBid(int player, const OnlinePlayer::Bid& bid) {
@@ -193,6 +232,7 @@ void CoinAudit::Update() {
         OnlinePlayer& person = party_[player];
         if (!person.Session()) continue;
         if (person.Table()) SettleRandomFee(player, false);
+        ReadHoppingWarnings(player);
         ReadAnswers(player);
         ReadAcceptances(player);
         // Signing in reads the balance from the database.
@@ -211,8 +251,15 @@ void CoinAudit::ReadAnswers(int player) {
         const OnlinePlayer::Answer& answer = answers[book.answers_read];
         referee_.Trace(player,
                        QString("says yes to \"%1\" with %2 coins").arg(answer.question).arg(answer.coins));
-        if (!answer.question.contains(kLeaveQuestion)) continue;
-        CheckLeavePenalty(player, answer.question, answer.coins_asking, answer.coins);
+        if (!answer.question.contains(kLeaveQuestion)) {
+            // Agreeing to leave freely looks again at whether leaving costs a penalty.
+            if (const std::optional<bool> nearly_full = std::exchange(book.nearly_full_at_question, {}))
+                book.hops.AsksToLeave(*nearly_full);
+            continue;
+        }
+        if (const std::optional<int> tier =
+                CheckLeavePenalty(player, answer.question, answer.coins_asking, answer.coins))
+            ++referee_.Tally.leaves[kLeaveTierNames.at(*tier)];
         const qint64 penalty = -AmountIn(answer.question);
         if (penalty == -kPhoneOnlyLeave) {
             ++book.phone_only_leaves;
@@ -223,22 +270,31 @@ void CoinAudit::ReadAnswers(int player) {
     }
 }
 
-// The penalty that the prompt names is one that the balance allows, and one that the recent high bid makes
-// due. Both are written between the two looks at them: the tap and the answer.
-void CoinAudit::CheckLeavePenalty(int player, const QString& question, qint64 coins_asking, qint64 coins) {
+// The penalty that the prompt names is the one that the balance, the recent high bid and the hopping make
+// due. It is written between the looks at them: the tap, and each question up to the answer. Answers its
+// tier.
+std::optional<int> CoinAudit::CheckLeavePenalty(int player, const QString& question, qint64 coins_asking,
+                                                qint64 coins) {
     const Book& book = books_[player];
     const qint64 penalty = -AmountIn(question);
     std::vector<int> high_bids = book.high_bids.RecentAsTheTableMayHaveIt();
     high_bids.insert(high_bids.end(), book.high_bids_at_tap.begin(), book.high_bids_at_tap.end());
-    const auto is_allowed = [&](qint64 balance) {
+    std::vector<bool> hopping = book.hopping_as_asked;
+    if (hopping.empty()) hopping.push_back(book.hops.Hopping(NearlyFull(player)));
+    for (const qint64 balance : {coins_asking, coins}) {
         const std::array<qint64, 4> prices = LeavePenalties(balance);
-        return std::ranges::any_of(high_bids, [&](int high_bid) {
-            return std::ranges::any_of(LeaveTiersAfter(high_bid),
-                                       [&](int tier) { return prices.at(tier) == penalty; });
-        });
-    };
-    if (!is_allowed(coins_asking) && !is_allowed(coins))
-        Fail(player, QString("was asked %1 to leave with %2 coins").arg(penalty).arg(coins));
+        for (const int high_bid : high_bids) {
+            for (const bool hops : hopping) {
+                const int tier = LeaveTierAfter(high_bid, hops);
+                if (prices.at(tier) == penalty) return tier;
+            }
+        }
+    }
+    Fail(player, QString("was asked %1 to leave with %2 coins, where it %3")
+                     .arg(penalty)
+                     .arg(coins)
+                     .arg(book.hops.ToText()));
+    return std::nullopt;
 }
 
 // Leaving costs a penalty at least after a recent high bid that was not forgiven, and in a custom match that
@@ -246,7 +302,7 @@ void CoinAudit::CheckLeavePenalty(int player, const QString& question, qint64 co
 // simulator keeps.
 bool CoinAudit::IsPenaltyDue(int player) {
     const Book& book = books_[player];
-    if (book.high_bids.Recent() > 0) return true;
+    if (book.high_bids.Recent() > 0 || book.hops.Hopping(NearlyFull(player))) return true;
     const OnlinePlayer& person = party_[player];
     const bool in_match = person.Table() && person.Table()->IsUserReady;
     const bool fee_taken = book.countdown_at && Now() - *book.countdown_at > kCustomFeeOnPhone;
@@ -258,6 +314,11 @@ bool CoinAudit::IsPenaltyDue(int player) {
 void CoinAudit::ReadLeaveQuestion(int player, const QString& question) {
     Book& book = books_[player];
     book.free_question.reset();
+    const bool nearly_full = NearlyFull(player);
+    book.hopping_as_asked.push_back(book.hops.Hopping(nearly_full));
+    book.nearly_full_at_question.reset();
+    if (!question.contains(kLeaveQuestion) && party_[player].Session()->Rooms.IsConnected())
+        book.nearly_full_at_question = nearly_full;
     if (question.contains(kLeaveQuestion) || !book.due_at_tap || !IsPenaltyDue(player)) return;
     book.free_question = party_[player].Answers.size();
 }

@@ -4,6 +4,7 @@
 
 #include "sim/high_bid_reckoning.h"
 #include "sim/referee.h"
+#include "sim/room_hopping.h"
 
 namespace koz::sim {
 
@@ -54,6 +55,13 @@ private:
         bool due_at_tap = false;              // A leave penalty, as the player asked to leave.
         std::vector<int> high_bids_at_tap;    // The recent high bid, as the table may have had it then.
         std::optional<size_t> free_question;  // Answers before a question that named no penalty due.
+        RoomHopping hops;
+        bool all_played = false;  // The last card of the hand in view.
+        // Since the tap: whether the player hopped at each moment that the question may have been written.
+        std::vector<bool> hopping_as_asked;
+        std::optional<bool> nearly_full_at_question;  // As it answers a question that names no penalty.
+        qsizetype warnings_read = 0;
+        bool warning_shown = false;
         qsizetype messages_read = 0;
         qint64 shown = 0;
         qint64 stored = 0;
@@ -66,8 +74,13 @@ private:
     void OnBid(int player, const OnlinePlayer::Bid& bid);
     void ReadAnswers(int player);
     void ReadAcceptances(int player);
-    void CheckLeavePenalty(int player, const QString& question, qint64 coins_asking, qint64 coins);
+    std::optional<int> CheckLeavePenalty(int player, const QString& question, qint64 coins_asking,
+                                         qint64 coins);
     bool IsPenaltyDue(int player);
+    bool NearlyFull(int player) const;
+    void OnTable(int player, const TableSnapshot& table);
+    void OnLeaveTapped(int player);
+    void ReadHoppingWarnings(int player);
     void ReadLeaveQuestion(int player, const QString& question);
     void ReadMessages(int player);
     void Expect(int player, const QString& proc, qint64 val, bool certain = true);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "session/room_kinds.h"
@@ -61,17 +62,42 @@ inline std::array<qint64, 4> LeavePenalties(qint64 balance) {
     const qint64 base = PenaltyBase(balance);
     return {base - 20'000, base - 10'000, base - 2'000, -kPhoneOnlyLeave};
 }
+inline const std::array<QString, 4> kLeaveTierNames{"13", "10", "hopping", "500"};
 // After a recent high bid that was not forgiven, leaving costs the dearest price for the highest bid of all
-// and the next for a bid from 10 up. Otherwise it costs one of the two cheapest, by whether the player has
-// been hopping from room to room, which depends on more than the simulator keeps.
+// and the next for a bid from 10 up. Otherwise it costs the third to one who hops from room to room, and the
+// cheapest to anybody else.
 inline constexpr int kDearestLeaveBid = 13;
 inline constexpr int kDearLeaveBid = 10;
-inline std::vector<int> LeaveTiersAfter(int recent_high_bid) {
-    if (recent_high_bid == kDearestLeaveBid) return {0};
-    if (recent_high_bid >= kDearLeaveBid) return {1};
-    return {2, 3};
+inline int LeaveTierAfter(int recent_high_bid, bool hopping) {
+    if (recent_high_bid == kDearestLeaveBid) return 0;
+    if (recent_high_bid >= kDearLeaveBid) return 1;
+    return hopping ? 2 : 3;
 }
-inline constexpr int kHandsRemembered = 3;  // A high bid older than this many hands is past.
+
+// Whoever sits down in a full room among at least two players who are rich by its own balance, and then
+// leaves before a hand is over, hops from room to room. At the second such room in a row the next search
+// for a room warns it; from the third, leaving a room that lacks at most one player costs the hopper's price
+// until the next countdown. A finished hand ends the row, and so does a leave from an emptier room once the
+// warning is due.
+struct RichFrom {
+    qint64 own_up_to;
+    double coins;
+};
+inline constexpr std::array<RichFrom, 3> kRichFrom{{
+    {10'000, 0},
+    {50'000, 20'000},
+    {std::numeric_limits<qint64>::max(), 100'000},
+}};
+inline bool LooksRich(double coins, qint64 own) {
+    const RichFrom mark =
+        *std::ranges::find_if(kRichFrom, [own](const RichFrom& row) { return own <= row.own_up_to; });
+    return coins >= mark.coins || coins > static_cast<double>(own / 2);
+}
+inline constexpr int kRichPlayersInARichRoom = 2;
+inline constexpr int kRichRoomsToWarning = 2;
+inline constexpr int kRichRoomsToHoppersPrice = 3;
+inline constexpr int kFreeSeatsOfAHoppersRoom = 1;  // At most.
+inline constexpr int kHandsRemembered = 3;          // A high bid older than this many hands is past.
 
 inline qint64 HighBidPenalty(qint64 balance) { return kHighBidPenalty - PenaltyBase(balance); }
 

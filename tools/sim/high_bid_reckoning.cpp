@@ -10,6 +10,11 @@ namespace koz::sim {
 
 using namespace coin_rules;
 
+bool AllCardsPlayed(const TableSnapshot& table) {
+    return !table.played.empty() &&
+           std::ranges::all_of(table.seats, [](const auto& other) { return other.hand.empty(); });
+}
+
 void HighBidReckoning::Forget() {
     high_bids_.clear();
     forgiving_.reset();
@@ -17,9 +22,7 @@ void HighBidReckoning::Forget() {
 
 // With partners the side's tricks count, and the partner's bid when the partner holds the contract.
 void HighBidReckoning::Note(const TableSnapshot& table, int seat, Variant variant) {
-    const bool played = !table.played.empty() && std::ranges::all_of(table.seats, [](const auto& other) {
-        return other.hand.empty();
-    });
+    const bool played = AllCardsPlayed(table);
     if (!played) forgiving_.reset();
     if (std::exchange(played_, played) || !played) return;
     const TableSnapshot::Seat& own = table.seats.at(seat);

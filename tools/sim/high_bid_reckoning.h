@@ -12,6 +12,9 @@ struct TableSnapshot;
 
 namespace koz::sim {
 
+// Once the last card of a hand is on the table.
+bool AllCardsPlayed(const TableSnapshot& table);
+
 // One player's high bids in one match as the simulator reckons them: from the bids that its taps made and
 // the tricks that each hand brought in, it decides when the high-bid fine is due and what it comes to.
 class HighBidReckoning {

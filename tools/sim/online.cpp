@@ -61,8 +61,9 @@ void PrintTally(const OnlineTally& tally, double real_seconds) {
                         {"compared", tally.compared},
                         {"simulated_seconds", qRound(tally.seconds)},
                         {"speed", qRound(tally.seconds / real_seconds)}};
-    for (const auto& [name, counts] :
-         {std::pair{"entries", &tally.entries}, {"invitations", &tally.invitations}}) {
+    for (const auto& [name, counts] : {std::pair{"entries", &tally.entries},
+                                       {"invitations", &tally.invitations},
+                                       {"leaves", &tally.leaves}}) {
         QJsonObject object;
         for (const auto& [kind, count] : *counts) object[kind] = count;
         figures[name] = object;

@@ -5,6 +5,7 @@
 #include "online_table/in_room_round_timer.h"
 #include "services/db_paths.h"
 #include "services/gateway.h"
+#include "services/login_params.h"
 #include "session/my_server.h"
 #include "sim/coin_rules.h"
 #include "table/bid_range.h"
@@ -32,15 +33,23 @@ constexpr double kRaceTheClock = 0.01;
 // Of a match: so that high bids fail often enough to be fined, and some leave in every way that costs.
 constexpr double kReckless = 0.15;
 constexpr double kHops = 0.08;
+// A poorer player now and then sits down among richer ones and leaves before the first hand is over, match
+// after match, until leaving a full room of them costs it the hopper's price.
+constexpr double kStartsHopping = 0.04;
+constexpr int kRoomsHopped = 3;
+constexpr int kMatchesHopped = 8;
+constexpr double kHopsWithin = 10;
 // Of a friend who waits in the lobby while the other plays.
-constexpr double kOpensRoomForFriendEvery = 120;
+constexpr double kOpensRoomForFriendEvery = 30;
 constexpr double kFriendLookEvery = 5;
 constexpr int kInvitationsInARow = 2;
-// Before it says whether it plays on, which starts the match: until the second box has come. Altogether
-// less than the 15 s in which it must answer.
+// Before it says whether it plays on, which starts the match: until the first box has come, since the
+// match begins hardly sooner than the box goes. Altogether less than the 15 s in which it must answer.
 constexpr double kReadsInvitations = 9;
-constexpr double kOthersAnswer = 3;
+constexpr double kOthersAnswer = 6;
 constexpr double kInvitationGoesBy = 60;  // Every box of a row has gone by then.
+constexpr double kAwaitsRematch = 600;    // For an invitation into a match.
+constexpr double kAwaitsInvitation = 8;   // Holding the answer to the rematch.
 
 constexpr std::array kWorstDelays{0.04, 0.04, 0.04, 0.1, 0.1, 0.3, 0.8, 2.0};
 constexpr std::array kFrameTimes{0.0, 0.0, 0.0, 0.1, 0.15, 0.25, 0.5};
@@ -85,7 +94,7 @@ void Habits::Update() {
         if (!std::exchange(people_[player].had_turn, has_turn) && has_turn) BeginTurn(player);
         person.Plays = Now() >= people_[player].thinks_until;
         if (setup_.faults) Misbehave(player);
-        const bool reads = Now() < people_[player].reads_invitations_until;
+        const bool reads = ReadsInvitations(player) || AwaitsInvitation(player);
         if (reads || !setup_.faults) person.AnswersReady = !reads;
     }
     Socialise();
@@ -104,6 +113,10 @@ void Habits::Socialise() {
     OnlinePlayer& other = party_[1];
     if (!friends_) return Befriend(one, other);
     if (Now() < next_invitation_) return;
+    if (!into_match_) {
+        into_match_ = Chance(0.5);
+        into_match_since_ = Now();
+    }
     for (OnlinePlayer* person : {&one, &other}) person->LeavesForInvitation.reset();
     if (!Invite(0, 1)) Invite(1, 0);
 }
@@ -119,23 +132,55 @@ void Habits::Befriend(OnlinePlayer& one, OnlinePlayer& other) {
     if (!friends_ && together && !one.Befriends) one.Befriends = other.Table()->MySeat();
 }
 
+// From a table that waits for players, to a friend at another table.
+bool Habits::MayInvite(int inviter, int invitee) const {
+    const OnlinePlayer& from = party_[inviter];
+    const OnlinePlayer& to = party_[invitee];
+    if (!from.IsSeated() || !to.IsSeated() || from.Invites > 0 || to.WantsOut) return false;
+    return from.Session()->CustomRoomName != to.Session()->CustomRoomName &&
+           from.Phone.Shown("InviteFriendButton");
+}
+
+// A friend whose full table's match is over holds its answer to the rematch a while, when the other friend
+// is about to invite it into that match.
+bool Habits::AwaitsInvitation(int player) {
+    Person& habits = people_[player];
+    const bool awaits = friends_ && player <= 1 && into_match_ && *into_match_ && MayRematch() &&
+                        Now() >= next_invitation_ && !InMatch(player) && MayInvite(1 - player, player) &&
+                        IsFull(party_[player].Session()->CurrentRoom());
+    if (!awaits) {
+        habits.awaits_since.reset();
+        return false;
+    }
+    if (!habits.awaits_since) habits.awaits_since = Now();
+    return Now() - *habits.awaits_since < kAwaitsInvitation;
+}
+
+// Until the box of an invitation is in view.
+bool Habits::ReadsInvitations(int player) {
+    double& until = people_[player].reads_invitations_until;
+    if (Now() < until && party_[player].Phone.Shown("AddFriendBox")) until = 0;
+    return Now() < until;
+}
+
+bool Habits::MayRematch() const { return setup_.kind.custom && setup_.players > setup_.kind.Seats(); }
+
 // From a table that waits for players, to a friend's table whose match is over or has not yet begun.
 bool Habits::Invite(int inviter, int invitee) {
     OnlinePlayer& from = party_[inviter];
     OnlinePlayer& to = party_[invitee];
-    if (!from.IsSeated() || !to.IsSeated() || from.Invites > 0 || to.WantsOut) return false;
-    if (from.Session()->CustomRoomName == to.Session()->CustomRoomName) return false;
-    if (!IsWaiting(to.Session()->Clock->NowProccess) || !from.Phone.Shown("InviteFriendButton")) return false;
+    if (!MayInvite(inviter, invitee) || !IsWaiting(to.Session()->Clock->NowProccess)) return false;
     // Boxes that slide in while the friend's table waits are shown one after another, into its next match
     // if that is about to begin: once the friend says that it plays on.
     const Room& room = to.Session()->CurrentRoom();
     const auto waits_for_friend = [&to](const RoomPlayer& other) {
         return other.number == to.Session()->Me().number || Is(other, Readiness::Ready);
     };
-    if (!into_match_) into_match_ = Chance(0.5);
     // A table that fills begins without waiting for the last to say so; a rematch waits for everybody, and
     // the friend holds its answer while the others give theirs.
     const bool rematch = to.Session()->Clock->NowProccess == Step::AskRematch && IsFull(room);
+    // A friend's table that can be full without the inviter comes to a rematch once its match is over.
+    if (*into_match_ && MayRematch() && !rematch && Now() - into_match_since_ < kAwaitsRematch) return false;
     const bool others_ready = std::ranges::all_of(room.players, waits_for_friend);
     if (*into_match_ && rematch && !others_ready) {
         if (!holds_since_) holds_since_ = Now();
@@ -143,9 +188,16 @@ bool Habits::Invite(int inviter, int invitee) {
         if (Now() - *holds_since_ < kOthersAnswer) return false;
     }
     holds_since_.reset();
-    to.AcceptsInMatchOnly = *std::exchange(into_match_, std::nullopt) && rematch && others_ready;
+    // Others who are slow to answer may yet answer before the boxes go.
+    to.AcceptsInMatchOnly = *std::exchange(into_match_, std::nullopt) && rematch;
     from.Invites = to.AcceptsInMatchOnly ? kInvitationsInARow : 1;
-    if (to.AcceptsInMatchOnly) people_[invitee].reads_invitations_until = Now() + kReadsInvitations;
+    if (to.AcceptsInMatchOnly) {
+        people_[invitee].reads_invitations_until = Now() + kReadsInvitations;
+        // It keeps still, on a quick phone, until its match has begun and the boxes have gone.
+        people_[invitee].still_until = Now() + kInvitationGoesBy / 2;
+        to.Phone.FrameTime = 0;
+        to.Phone.GetNetwork().SetDelay(0.01, kWorstDelays.front());
+    }
     to.LeavesForInvitation = Chance(0.5);
     people_[inviter].waits_for_friend = false;
     next_invitation_ = Now() + kInvitationGoesBy;
@@ -239,8 +291,10 @@ void Habits::Misbehave(int player) {
     OnlinePlayer& person = party_[player];
     Person& habits = people_[player];
     const Step phase = person.Table() ? person.Session()->Clock->NowProccess : Step::MatchOver;
-    UpsetNetwork(player, std::exchange(habits.phase, phase) != phase);
-    if (Every(kNewFrameRateEvery)) person.Phone.FrameTime = Pick(random_, kFrameTimes);
+    const bool phase_began = std::exchange(habits.phase, phase) != phase;
+    if (Now() >= habits.still_until) UpsetNetwork(player, phase_began);
+    if (Every(kNewFrameRateEvery) && Now() >= habits.still_until)
+        person.Phone.FrameTime = Pick(random_, kFrameTimes);
     if (!person.Table()) {
         habits.match_begun = false;
         habits.hops_at.reset();
@@ -255,7 +309,7 @@ void Habits::Misbehave(int player) {
 
     const bool between_matches = !person.Table()->IsUserReady;
     const double restlessness = between_matches ? 10 : 1;
-    if (Every(kIdleEvery / restlessness)) {
+    if (Every(kIdleEvery / restlessness) && Now() >= habits.still_until) {
         habits.idle_until = Now() + Between(10, 60);
         referee_.Trace(player, "idles");
         witness_.OnMishap(player, habits.idle_until);
@@ -271,7 +325,30 @@ void Habits::BeginMatch(int player) {
     Person& habits = people_[player];
     habits.reckless = Chance(kReckless);
     if (habits.reckless) referee_.Trace(player, "bids high this match");
-    if (Chance(kHops)) habits.hops_at = Now() + Between(2, 20);
+    if (habits.matches_to_hop == 0 && AmongRicherPlayers(player, false) && Chance(kStartsHopping)) {
+        habits.rooms_to_hop = kRoomsHopped;
+        habits.matches_to_hop = kMatchesHopped;
+        referee_.Trace(player, "hops from room to room");
+    }
+    if (habits.matches_to_hop > 0) {
+        habits.rooms_to_hop -= AmongRicherPlayers(player, true);
+        habits.matches_to_hop = habits.rooms_to_hop > 0 ? habits.matches_to_hop - 1 : 0;
+        habits.hops_at = Now() + Between(1, kHopsWithin);
+    } else if (Chance(kHops)) {
+        habits.hops_at = Now() + Between(2, 20);
+    }
+}
+
+// With at least two others who show more coins, at a table that is full if it must be.
+bool Habits::AmongRicherPlayers(int player, bool full) const {
+    const MyServer& session = *party_[player].Session();
+    if (!session.Rooms.InRoom() || (full && !IsFull(session.CurrentRoom()))) return false;
+    const double own = static_cast<double>(party_[player].Phone.Statics().Coin);
+    const auto richer = std::ranges::count_if(session.CurrentRoom().players, [&](const RoomPlayer& other) {
+        const QJsonValue coins = other.properties.value(player_key::kCoin);
+        return other.number != session.Me().number && coins.isDouble() && coins.toDouble() > own;
+    });
+    return richer >= 2;
 }
 
 void Habits::UpsetNetwork(int player, bool phase_began) {

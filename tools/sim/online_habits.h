@@ -29,9 +29,15 @@ private:
         bool match_begun = false;       // As its faults see it.
         bool reckless = false;          // Bids as high as it can, all match long.
         std::optional<double> hops_at;  // Leaves the match then, as one who hops from room to room.
+        // While it hops: the full rooms among richer players still to leave so, and the matches that it
+        // leaves so at most, in whatever room.
+        int rooms_to_hop = 0;
+        int matches_to_hop = 0;
         Step phase = Step::None;
         bool waits_for_friend = false;  // At a table of its own, to invite the friend once its match is over.
         double reads_invitations_until = 0;  // And so does not yet say whether it plays on.
+        std::optional<double> awaits_since;  // An invitation into its next match, holding its answer.
+        double still_until = 0;              // Without mishaps.
     };
 
     void SeekTable(int player);
@@ -40,10 +46,15 @@ private:
     int HighBid(Variant variant);
     void Misbehave(int player);
     void BeginMatch(int player);
+    bool AmongRicherPlayers(int player, bool full) const;
     void UpsetNetwork(int player, bool phase_began);
     bool AnyoneInMatch() const;
     void Socialise();
     void Befriend(OnlinePlayer& one, OnlinePlayer& other);
+    bool MayInvite(int inviter, int invitee) const;
+    bool AwaitsInvitation(int player);
+    bool ReadsInvitations(int player);
+    bool MayRematch() const;
     bool Invite(int inviter, int invitee);
     bool OpensRoomForFriend(int player);
     bool InMatch(int player) const;
@@ -66,6 +77,7 @@ private:
     double next_friend_look_ = 0;
     double next_invitation_ = 0;
     std::optional<bool> into_match_;     // Whether the next invitation is meant to be accepted in a match.
+    double into_match_since_ = 0;        // Chosen then.
     std::optional<double> holds_since_;  // The friend's answer to a rematch, for that.
 };
 

@@ -24,6 +24,7 @@ OnlineTally& OnlineTally::operator+=(const OnlineTally& other) {
     seconds += other.seconds;
     for (const auto& [kind, count] : other.entries) entries[kind] += count;
     for (const auto& [kind, count] : other.invitations) invitations[kind] += count;
+    for (const auto& [tier, count] : other.leaves) leaves[tier] += count;
     return *this;
 }
 

@@ -31,6 +31,7 @@ struct OnlineTally {
     double seconds = 0;
     std::map<QString, int> entries;      // Of each kind of coin entry, over all players.
     std::map<QString, int> invitations;  // Accepted, by where and how it went on.
+    std::map<QString, int> leaves;       // Agreed to at a price, by the price's tier.
 
     int Failures() const { return diverged + stalled + coin_errors; }
     OnlineTally& operator+=(const OnlineTally& other);
