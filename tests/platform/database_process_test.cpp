@@ -98,7 +98,8 @@ TEST_P(DatabaseProcessTest, KillingTheServerUnderWritesLosesNothingAcknowledged)
 // the write again to the next one, and it counts once.
 TEST_P(DatabaseProcessTest, AWriteLeftUnderWayByAKilledServerCountsOnce) {
     if (GetParam() == SqlEngine::Sqlite) GTEST_SKIP() << "SQLite commits inside the server";
-    const std::string coin = ("userlist/" + SignUp() + "/coin").toStdString();
+    const QString user = SignUp();
+    const std::string coin = ("userlist/" + user + "/coin").toStdString();
     server::Sql watcher(Location());
     const auto stored = [&watcher, &coin] {
         const boost::json::value found = server::Tree(watcher).Get(server::ParsePath(coin));
@@ -106,28 +107,38 @@ TEST_P(DatabaseProcessTest, AWriteLeftUnderWayByAKilledServerCountsOnce) {
     };
     const int port = server_->Port();
     std::int64_t balance = 0;
+    struct Undone {};
     for (const bool commits : {true, false}) {
         SCOPED_TRACE(commits ? "committed after the kill" : "undone after the kill");
         const std::int64_t before = balance++;
         std::optional<Result<Snapshot>> raised;
+        const QString once = db_->NewKey();
         server::Sql blocker(Location());
-        blocker.Write([&] {
-            // The receipt is written last, just before the commit, which the server sends along with it.
-            blocker.Execute("LOCK TABLE receipts IN EXCLUSIVE MODE");
-            const auto add = [](const Snapshot& found) { return found.Integer().value_or(0) + 1; };
-            db_->Reference(QString::fromStdString(coin))
-                .RunTransaction(&owner_, add, db_->NewKey())
-                .Then(&owner_, [&raised](const Result<Snapshot>& result) { raised = result; });
-            std::optional<std::string> waiting;
-            EXPECT_TRUE(WaitUntil([&] {
-                return (waiting = watcher.QueryValue(
-                            "SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND "
-                            "wait_event_type = 'Lock' AND query LIKE 'INSERT%receipts%'"))
-                    .has_value();
-            }));
-            EXPECT_EQ(server_->Stop(SIGKILL), -SIGKILL);
-            if (!commits && waiting) watcher.QueryValue("SELECT pg_terminate_backend(?, 10000)", {*waiting});
-        });
+        try {
+            blocker.Write([&] {
+                // The write's receipt is written last, just before the commit that the server sends along
+                // with it: a twin that is never committed holds it there, and nothing else that the server
+                // does.
+                blocker.Execute("INSERT INTO receipts (id, result, expires) VALUES (?, 'null', 0)",
+                                {(once + "/" + user).toStdString()});
+                const auto add = [](const Snapshot& found) { return found.Integer().value_or(0) + 1; };
+                db_->Reference(QString::fromStdString(coin))
+                    .RunTransaction(&owner_, add, once)
+                    .Then(&owner_, [&raised](const Result<Snapshot>& result) { raised = result; });
+                std::optional<std::string> waiting;
+                EXPECT_TRUE(WaitUntil([&] {
+                    return (waiting = watcher.QueryValue(
+                                "SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND "
+                                "wait_event_type = 'Lock' AND query LIKE 'INSERT%receipts%'"))
+                        .has_value();
+                }));
+                EXPECT_EQ(server_->Stop(SIGKILL), -SIGKILL);
+                if (!commits && waiting)
+                    watcher.QueryValue("SELECT pg_terminate_backend(?, 10000)", {*waiting});
+                throw Undone{};  // The twin goes, and the write left under way, if any, commits.
+            });
+        } catch (const Undone&) {
+        }
         ASSERT_TRUE(WaitUntil([&] { return stored() == (commits ? balance : before); })) << stored();
         ASSERT_FALSE(raised) << "answered before its commit";
         Start(port);
