@@ -71,7 +71,7 @@ TEST(EveryWayOut, IsSeenInAFewShortRuns) {
     std::ostringstream log;
     OnlineTally tally;
     for (const OnlineSetup& setup : {OnlineSetup{{Variant::Auction, true}, 4, 16000, 3, true},
-                                     OnlineSetup{{Variant::ThreeSeats, true}, 4, 21014, 4, true},
+                                     OnlineSetup{{Variant::ThreeSeats, true}, 4, 21110, 6, true},
                                      OnlineSetup{{Variant::Auction, false}, 4, 101, 5, true}}) {
         tally += PlayOnline(setup, log);
     }

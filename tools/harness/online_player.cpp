@@ -36,6 +36,7 @@ OnlinePlayer::OnlinePlayer(Player& phone) : Phone(phone), Hands(phone) {
 
 void OnlinePlayer::OnSceneLoaded() {
     const bool left_table = table_ != nullptr;
+    SettleAnswer();
     session_ = Phone.Component<MyServer>();
     table_ = Phone.Component<GameControllerOnline>();
     // Whoever is sent away is told why as the lobby opens; whoever leaves is not.
@@ -68,6 +69,7 @@ void OnlinePlayer::Act() {
     const int64_t frame = Phone.GetEngine().Frame();
     if (frame < looked_at_ + 2) return;
     looked_at_ = frame;
+    SettleAnswer();
     if (Phone.GetApp().GetPlatform().Stage.FullScreen()) {
         if (ClosesAdverts) Tap("AdvertClose");
     } else if (!session_) {
@@ -133,12 +135,23 @@ void OnlinePlayer::ActAtTable() {
     }
 }
 
+OnlinePlayer::Answer OnlinePlayer::AnswerTo(const QString& question) const {
+    return {question, coins_asking_, Phone.Statics().Coin};
+}
+
+// A yes that the phone could not act on leaves the same question in view.
+void OnlinePlayer::SettleAnswer() {
+    if (!said_yes_) return;
+    said_yes_->heard = !Phone.Shown("PromptYes") || Phone.Text("PrompText") != said_yes_->question;
+    Answers.push_back(*std::exchange(said_yes_, std::nullopt));
+}
+
 bool OnlinePlayer::ConfirmLeaving() {
     if (!Phone.Shown("PromptYes")) return false;
-    const Answer answer{Phone.Text("PrompText"), coins_asking_, Phone.Statics().Coin};
+    const Answer answer = AnswerTo(Phone.Text("PrompText"));
     LeaveAsked.Emit(answer.question);
     if (!Tap("PromptYes")) return false;
-    Answers.push_back(answer);
+    Answered(answer);
     return true;
 }
 

@@ -48,6 +48,7 @@ public:
         QString question;
         qint64 coins_asking = 0;
         qint64 coins = 0;
+        bool heard = true;  // The question went with the yes: the phone was in its room to act on it.
     };
     std::vector<Answer> Answers;
     // Each tap that asks the leave question, and each question as it reads it, before it answers.
@@ -84,6 +85,9 @@ public:
 
 private:
     bool Tap(const QString& name) { return static_cast<bool>(Phone.Tap(name)); }
+    Answer AnswerTo(const QString& question) const;
+    void Answered(const Answer& answer) { said_yes_ = answer; }
+    void SettleAnswer();
     void OnSceneLoaded();
     bool AttendModal();
     void ActInLobby();
@@ -106,6 +110,7 @@ private:
     QPointer<Object> pop_up_;   // Made for the first box that slides in.
     double pop_up_since_ = -1;  // Of the invitation in view, by the phone's clock.
     std::optional<Acceptance> accepting_;
+    std::optional<Answer> said_yes_;  // Until it is seen whether the question went.
     double accepting_since_ = 0;
     bool leaves_ = false;  // For the invitation that it is accepting.
     int social_tries_ = 0;

@@ -67,10 +67,10 @@ bool OnlinePlayer::AnswerInvitationPrompt() {
         return accepting_.has_value();
     }
     accepting_->question = Phone.Text("PrompText");
-    const Answer answer{accepting_->question, coins_asking_, Phone.Statics().Coin};
+    const Answer answer = AnswerTo(accepting_->question);
     LeaveAsked.Emit(answer.question);
     if (!Tap(leaves_ ? "PromptYes" : "PromptNo")) return true;
-    if (leaves_) Answers.push_back(answer);
+    if (leaves_) Answered(answer);
     accepting_->left = leaves_;
     EndAcceptance();
     return true;

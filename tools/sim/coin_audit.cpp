@@ -253,14 +253,16 @@ void CoinAudit::ReadAnswers(int player) {
                        QString("says yes to \"%1\" with %2 coins").arg(answer.question).arg(answer.coins));
         if (!answer.question.contains(kLeaveQuestion)) {
             // Agreeing to leave freely looks again at whether leaving costs a penalty.
-            if (const std::optional<bool> nearly_full = std::exchange(book.nearly_full_at_question, {}))
-                book.hops.AsksToLeave(*nearly_full);
+            const std::optional<bool> nearly_full = std::exchange(book.nearly_full_at_question, {});
+            if (nearly_full && answer.heard) book.hops.AsksToLeave(*nearly_full);
             continue;
         }
-        if (const std::optional<int> tier =
-                CheckLeavePenalty(player, answer.question, answer.coins_asking, answer.coins))
-            ++referee_.Tally.leaves[kLeaveTierNames.at(*tier)];
+        const std::optional<int> tier =
+            CheckLeavePenalty(player, answer.question, answer.coins_asking, answer.coins);
+        if (tier && answer.heard) ++referee_.Tally.leaves[kLeaveTierNames.at(*tier)];
         const qint64 penalty = -AmountIn(answer.question);
+        // A yes that the phone is not in its room to act on charges nothing, and the question stays.
+        if (!answer.heard) continue;
         if (penalty == -kPhoneOnlyLeave) {
             ++book.phone_only_leaves;
             ++book.phone_only_leaves_seen;

@@ -35,7 +35,7 @@ constexpr double kReckless = 0.15;
 constexpr double kHops = 0.08;
 // A poorer player now and then sits down among richer ones and leaves before the first hand is over, match
 // after match, until leaving a full room of them costs it the hopper's price.
-constexpr double kStartsHopping = 0.04;
+constexpr double kStartsHopping = 0.12;
 constexpr int kRoomsHopped = 3;
 constexpr int kMatchesHopped = 8;
 constexpr double kHopsWithin = 10;
@@ -217,6 +217,14 @@ bool Habits::OpensRoomForFriend(int player) {
     return true;
 }
 
+// One who hops does not wait for the others' match to end, but for a table of theirs to take newcomers.
+bool Habits::HopsToATable(int player) const {
+    if (people_[player].matches_to_hop == 0) return false;
+    return std::ranges::any_of(party_.Players(), [](const OnlinePlayer& other) {
+        return other.IsSeated() && !other.Table()->IsUserReady;
+    });
+}
+
 bool Habits::AnyoneInMatch() const {
     return std::ranges::any_of(party_.Players(), [](const OnlinePlayer& player) {
         return player.Table() && player.Table()->IsUserReady;
@@ -230,7 +238,7 @@ void Habits::SeekTable(int player) {
     people_[player].patience_ends = Now() + Between(40, 160);
     people_[player].in_match = false;
     if (person.Wish || !person.RestsInLobby()) return;
-    if (!sets_out_at && (!AnyoneInMatch() || OpensRoomForFriend(player))) {
+    if (!sets_out_at && (!AnyoneInMatch() || OpensRoomForFriend(player) || HopsToATable(player))) {
         last_departure_ = std::max(Now(), last_departure_ + kQueueSeconds);
         sets_out_at = last_departure_;
         if (setup_.faults && Chance(kLateJoin)) *sets_out_at = Now() + Between(0, 36);

@@ -49,6 +49,7 @@ private:
     bool AmongRicherPlayers(int player, bool full) const;
     void UpsetNetwork(int player, bool phase_began);
     bool AnyoneInMatch() const;
+    bool HopsToATable(int player) const;
     void Socialise();
     void Befriend(OnlinePlayer& one, OnlinePlayer& other);
     bool MayInvite(int inviter, int invitee) const;
