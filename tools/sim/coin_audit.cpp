@@ -238,7 +238,8 @@ void CoinAudit::Update() {
         // Signing in reads the balance from the database.
         if (!person.Table() && !person.Session()->Rooms.IsConnected()) books_[player].phone_only_leaves = 0;
         ReadMessages(player);
-        if (!person.Table() && person.Session()->Rooms.IsConnected() && IsTooPoor(player))
+        // Not while a sign-in reads the balance, which would overwrite the phone's part of the loan.
+        if (!person.Table() && person.RestsInLobby() && IsTooPoor(player))
             Lend(player, StakeOf(player) - std::min<qint64>(person.Phone.Statics().Coin, 0));
         if (Now() >= books_[player].next_look) CompareBalances(player);
     }
