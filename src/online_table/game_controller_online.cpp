@@ -135,6 +135,8 @@ void GameControllerOnline::ClearCovers() {
     if (IsShowScoreTable) HideScoreTable();
     if (MyAds) MyAds->CloseInterstitial();
     MyUIManagerOnline->HideSeatPanels();
+    // Inviting belongs to a table that waits, and the button lies over the bids.
+    MyUIManagerOnline->HideInviteFriendButton();
 }
 
 void GameControllerOnline::IsReady() {

@@ -54,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(AwardAroundASignIn, FaultyMatches,
 INSTANTIATE_TEST_SUITE_P(LeaveAskedAsARejoinEnds, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::ThreeSeats, true}, 4, 43075, 2, true}));
 
+// In the eighth match a friend, cut off while it waited to play on, comes back to a running match with the
+// invitation button still in view over one of its bids.
+INSTANTIATE_TEST_SUITE_P(InviteButtonOverTheBids, FaultyMatches,
+                         testing::Values(OnlineSetup{{Variant::ThreeSeats, true}, 4, 45077, 10, true}));
+
 // In the seventh match two players sit down at once, and the later one finds no seat at first.
 INSTANTIATE_TEST_SUITE_P(SeatRace, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 52, 10, true}));
