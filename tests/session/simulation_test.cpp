@@ -63,6 +63,12 @@ INSTANTIATE_TEST_SUITE_P(InviteButtonOverTheBids, FaultyMatches,
 INSTANTIATE_TEST_SUITE_P(SeatRace, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 52, 10, true}));
 
+// In the third match a player who was warned of hopping opens the table's menu in a room that two have just
+// left, and only then taps to leave, once one of them has come back; the warning stays due, as the menu asks
+// nothing.
+INSTANTIATE_TEST_SUITE_P(MenuOpenedBeforeLeaving, FaultyMatches,
+                         testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 47032, 3, true}));
+
 bool Seen(const std::map<QString, int>& counts, const char* kind) {
     const auto count = counts.find(kind);
     return count != counts.end() && count->second > 0;
