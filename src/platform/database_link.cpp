@@ -219,7 +219,10 @@ void DatabaseLink::SendRequests() {
         Pending& next = pending_[in_flight_];
         bytes += next.text.size();
         if (next.token != token || bytes > kMaxBytesInFlight) break;
-        if (!std::exchange(next.was_sent, true)) next.expires = now_ + Database::kPatience;
+        // Sent again over a new connection, it waits as long as the first time: the reconnection may have
+        // taken most of its patience, and failing it would take the connection and the answers on their way.
+        next.was_sent = true;
+        next.expires = now_ + Database::kPatience;
         requests.append(WithField(next.text, "deadline",
                                   ServerTime() + Milliseconds(next.expires - now_ - kDeadlineMargin)));
     }

@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(LeaveAskedAsARejoinEnds, FaultyMatches,
 INSTANTIATE_TEST_SUITE_P(InviteButtonOverTheBids, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::ThreeSeats, true}, 4, 45077, 10, true}));
 
+// In the third match a slow phone, whose connection to the database was lost with operations on their way,
+// could get no answer from it again, so that the user record never took the random room's fee.
+INSTANTIATE_TEST_SUITE_P(SlowDatabaseAfterALoss, FaultyMatches,
+                         testing::Values(OnlineSetup{{Variant::Auction, false}, 4, 47008, 5, true}));
+
 // In the seventh match two players sit down at once, and the later one finds no seat at first.
 INSTANTIATE_TEST_SUITE_P(SeatRace, FaultyMatches,
                          testing::Values(OnlineSetup{{Variant::Partners, true}, 4, 52, 10, true}));
