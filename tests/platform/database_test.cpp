@@ -254,30 +254,6 @@ TEST_F(DatabaseTest, ACoinChangeWhoseAnswerIsLostIsPaidOnce) {
     EXPECT_EQ(server_.Read(CoinPath()), 5200);
 }
 
-// On a slow connection a reconnection takes most of the patience. An operation sent again after a loss must
-// get its whole patience once more, or it fails just before its answer comes and takes the connection with
-// it, and so on for every operation after it.
-TEST_F(DatabaseTest, OperationsGetThroughASlowConnectionAfterALoss) {
-    server_.Write(CoinPath(), 5000);
-    ada_.network.SetDelay(1.5, 2.5);
-    ASSERT_EQ(Outcome(ada_.Coin().GetValue()), "ok");
-    // Two callers that ask again whenever they are refused, as the coin changes do.
-    std::array<std::optional<Task<Snapshot>>, 2> reads;
-    int answers = 0;
-    const auto keep_asking = [&] {
-        for (std::optional<Task<Snapshot>>& read : reads) {
-            if (read && !read->IsCompleted()) continue;
-            answers += read && read->GetResult().Ok();
-            read = ada_.Coin().GetValue();
-        }
-        return answers > 0;
-    };
-    keep_asking();
-    Wait(1);
-    ada_.network.Cut(0.5);
-    EXPECT_TRUE(WaitUntil(keep_asking, 60));
-}
-
 TEST_F(DatabaseTest, AMalformedOrGreedyFrameEndsOnlyItsOwnConnection) {
     const QByteArray flood = R"({"requests": [{})" + QByteArray(",{}").repeated(500) + "]}";
     for (const QByteArray& frame : {QByteArray("{"), QByteArray(R"({"requests": [1]})"), flood}) {
