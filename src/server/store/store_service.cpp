@@ -228,10 +228,9 @@ std::size_t StoreService::PrepareWrites(const std::vector<Job>& jobs) {
     for (; prepared < jobs.size() && !sql_.HoldsManyLocks(); ++prepared) {
         const Job& job = jobs[prepared];
         if (job.connection->ended || job.session.failed) continue;
-        const Actor actor{
-            .user_id = job.session.user_id,
-            .address = job.connection->actor.address,
-            .is_administrator = !job.session.user_id.empty() && job.session.user_id == administrator_};
+        const Actor actor{.user_id = job.session.user_id,
+                          .address = job.connection->actor.address,
+                          .is_administrator = IsAdministrator(job.session.user_id)};
         for (const json::value& request : RequestsOf(job.frame)) {
             const json::value* operation = request.get_object().if_contains("op");
             if (operation && *operation == "write") store_.WriteSoon(actor, request.get_object());
@@ -305,11 +304,15 @@ void StoreService::Identify(Connection& connection, const std::string& token, st
     if (connection.actor.user_id == user_id) return;
     OweFarewells(connection);
     connection.actor.user_id = user_id;
-    connection.actor.is_administrator = !user_id.empty() && user_id == administrator_;
+    connection.actor.is_administrator = IsAdministrator(user_id);
     for (const auto& [id, entry] : connection.listeners) {
         if (auto frame = entry->second.NextFrame(store_))
             outbox_.emplace_back(connection.peer, std::move(*frame));
     }
+}
+
+bool StoreService::IsAdministrator(const std::string& user_id) const {
+    return !user_id.empty() && user_id == administrator_;
 }
 
 json::object StoreService::Answer(Connection& connection, const json::object& request) {

@@ -64,6 +64,7 @@ private:
     // Takes the connection out of `by_session_`, where it may be.
     void LeaveSession(Connection& connection);
     void Identify(Connection& connection, const std::string& token, std::string user_id);
+    bool IsAdministrator(const std::string& user_id) const;
     boost::json::object Answer(Connection& connection, const boost::json::object& request);
     void RequireWritingRoom(Connection& connection, const boost::json::object& request);
     void Listen(Connection& connection, const boost::json::object& request);
