@@ -39,6 +39,9 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
         const auto& added = more_lanes_.emplace_back(std::make_unique<StoreLane>(config_, clock, *lane));
         store_services_.push_back(&added->Service());
     }
+    // A second connection to an SQLite file reads beside the writer; one in memory would be another database.
+    if (executors.store_reader && !sql_.IsPostgres() && DatabaseLocation(config_) != Config::kInMemory)
+        reader_.emplace(config_, clock, store_service_, *executors.store_reader);
     lane_choice_.emplace(store_services_);
     if (more_lanes_.empty()) return;
     std::vector<std::function<void()>> wake;

@@ -56,6 +56,7 @@ private:
     StoreService store_service_;
     std::optional<Hearing> hearing_;                      // With more lanes.
     std::vector<std::unique_ptr<StoreLane>> more_lanes_;  // Only on PostgreSQL.
+    std::optional<StoreReader> reader_;                   // Only on an SQLite file.
     std::vector<StoreService*> store_services_;
     std::optional<LaneChoice> lane_choice_;
 };

@@ -21,6 +21,8 @@ struct Executors {
     Executor& hashing;   // Several threads: password hashes.
     // One thread each, jobs in order: more of the store, each lane on a connection of its own to PostgreSQL.
     std::vector<Executor*> store_lanes{};
+    // One thread, jobs in order: on SQLite, the store's reads beside the database executor's writes.
+    Executor* store_reader = nullptr;
 };
 
 // Stands in for all threads where a run must be repeatable: jobs wait until `Drain` runs them in order.
@@ -29,11 +31,16 @@ public:
     void Post(Job job) override { jobs_.push_back(std::move(job)); }
 
     void Drain() {
-        while (!jobs_.empty()) {
-            const Job job = std::move(jobs_.front());
-            jobs_.pop_front();
-            job();
+        while (RunNext()) {
         }
+    }
+    // Returns whether there was a job to run.
+    bool RunNext() {
+        if (jobs_.empty()) return false;
+        const Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        job();
+        return true;
     }
 
     Executors ForEverything(std::size_t store_lanes = 1) {

@@ -38,6 +38,13 @@ void StoreLane::EndSession(std::string digest) {
     thread_.Post([this, digest = std::move(digest)] { service_.EndSession(digest); });
 }
 
+StoreReader::StoreReader(const Config& config, const Clock& clock, StoreService& service, Executor& thread)
+    : sql_(DatabaseLocation(config)), tables_(sql_), store_(sql_, clock) {
+    service.ReadThrough(
+        {sql_, store_,
+         [this](std::string_view token, Millis now) { return tables_.CheckSession(token, now); }, thread});
+}
+
 StoreLimits StoreLimitsOf(const Config& config) {
     constexpr std::int64_t kBytesPerKb = 1024;
     return {.account_bytes = std::int64_t{config.account_kb} * kBytesPerKb,

@@ -26,6 +26,17 @@ private:
     StoreService service_;
 };
 
+// A connection to an SQLite file on which a service reads beside its writes.
+class StoreReader {
+public:
+    StoreReader(const Config& config, const Clock& clock, StoreService& service, Executor& thread);
+
+private:
+    Sql sql_;  // After construction, for the thread only.
+    AccountTables tables_;
+    Store store_;
+};
+
 StoreLimits StoreLimitsOf(const Config& config);
 
 // Gives each connection to one of the services, on the network executor.

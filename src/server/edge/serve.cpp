@@ -60,7 +60,7 @@ public:
         : listener_(io_, network_threads_,
                     {config.listen, config.tls_certificate, config.tls_key,
                      static_cast<std::size_t>(config.max_connections), config.backlog_kb * kBytesPerKb}),
-          backend_(config, clock_, {network_, database_, hashing_, StoreLanes(config)}) {}
+          backend_(config, clock_, {network_, database_, hashing_, StoreLanes(config), &store_reader_}) {}
 
     void Run() {
         listener_.Start({&Backend::Serves, std::bind_front(&Backend::Open, &backend_),
@@ -103,6 +103,7 @@ private:
     NetworkExecutor network_{io_};
     PoolExecutor database_{io_, 1};
     std::deque<PoolExecutor> store_lanes_;
+    PoolExecutor store_reader_{io_, 1};  // Idle but on SQLite.
     // Half of the cores, so that a wave of sign-ins leaves room for the tables.
     PoolExecutor hashing_{io_, std::max(1U, std::thread::hardware_concurrency() / 2)};
     Listener listener_;

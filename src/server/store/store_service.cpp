@@ -7,6 +7,7 @@
 #include "server/log.h"
 #include "server/rate_limit.h"
 #include "server/store/refusal.h"
+#include "server/store/store_connection.h"
 
 namespace koz::server {
 
@@ -56,34 +57,20 @@ std::int64_t ListenerOf(const json::object& request) {
 
 }  // namespace
 
-struct StoreService::Connection {
-    const std::shared_ptr<Peer> peer;
-    std::atomic<std::size_t> waiting_weight = 0;
-
-    // For the database executor only.
-    Actor actor{};
-    std::string token{};    // The last one sent.
-    std::string session{};  // Its digest, while it is a session.
-    std::string client{};
-    std::map<std::int64_t, StoreListeners::Entry> listeners{};
-    json::object farewells{};
-    RateLimit written;  // Bytes.
-    bool ended = false;
-};
-
 // A connection's end on the network executor. It answers pings itself and hands the rest over.
 class StoreService::Door final : public Channel {
 public:
     Door(StoreService& service, std::shared_ptr<Peer> peer)
         : service_(service),
           connection_(
-              new Connection{.peer = std::move(peer),
+              new Connection{.peer = peer,
+                             .address = peer->Address(),
                              .written = RateLimit(service.written_bytes_per_minute_ / kSecondsPerMinute,
                                                   service.written_bytes_per_minute_)}) {
-        connection_->actor.address = connection_->peer->Address();
+        connection_->actor.address = connection_->address;
     }
 
-    ~Door() override { service_.Submit({connection_, std::nullopt}); }
+    ~Door() override { service_.Route({connection_, std::nullopt}); }
 
     void OnFrame(std::string_view text) override {
         if (refused_) return;
@@ -101,7 +88,7 @@ public:
         }
         if (frame->empty()) return;
         connection_->waiting_weight += weight;
-        service_.Submit({connection_, std::move(frame), weight});
+        service_.Route({connection_, std::move(frame), weight});
     }
 
 private:
@@ -179,7 +166,7 @@ void StoreService::RunBatch() {
     try {
         NeedsToWrite(jobs) ? store_.Batch(work) : sql_.Read(work);
         owed_farewells_.clear();
-        for (auto& [peer, frame] : outbox_) peer->Send(std::move(frame));
+        for (auto& [connection, frame] : outbox_) Deliver(*connection, std::move(frame));
     } catch (const std::exception& error) {
         // Whether the commit happened is unknown. The clients come back and resend, and the receipts tell.
         Complain(error);
@@ -187,6 +174,11 @@ void StoreService::RunBatch() {
         ran = jobs.size();
     }
     outbox_.clear();
+    for (const Job& job : std::span(jobs).first(ran)) {
+        const std::lock_guard lock(job.connection->mutex);
+        --job.connection->with_writer;
+        Release(*job.connection);
+    }
     PutBack(std::span(jobs).subspan(ran));
     NotifyListeners();
 }
@@ -259,18 +251,26 @@ void StoreService::Run(const Job& job) {
     }
     WriteOwedFarewells();
     if (connection.ended) return;
+    Publish(connection);
+    AnswerEach(
+        job.frame, [&](const json::object& request) { return Answer(connection, request); },
+        [&](std::string answer) { outbox_.emplace_back(&connection, std::move(answer)); });
+}
 
-    for (const json::value& request : RequestsOf(job.frame)) {
+void StoreService::AnswerEach(const std::optional<json::object>& frame,
+                              const std::function<json::object(const json::object&)>& answer_to,
+                              const std::function<void(std::string)>& send) {
+    for (const json::value& request : RequestsOf(frame)) {
         json::object answer;
         const json::value* id = request.get_object().if_contains("id");
         try {
             if (id && !id->is_int64()) throw Refusal(Refusal::kInvalid, "the id is a number");
-            answer = Answer(connection, request.get_object());
+            answer = answer_to(request.get_object());
         } catch (const Refusal& refusal) {
             answer = {{"error", refusal.code}, {"message", refusal.what()}, {"value", refusal.found}};
         }
         answer["id"] = id ? *id : 0;
-        outbox_.emplace_back(connection.peer, json::serialize(answer));
+        send(json::serialize(answer));
     }
 }
 
@@ -307,7 +307,7 @@ void StoreService::Identify(Connection& connection, const std::string& token, st
     connection.actor.is_administrator = IsAdministrator(user_id);
     for (const auto& [id, entry] : connection.listeners) {
         if (auto frame = entry->second.NextFrame(store_))
-            outbox_.emplace_back(connection.peer, std::move(*frame));
+            outbox_.emplace_back(&connection, std::move(*frame));
     }
 }
 
@@ -354,7 +354,7 @@ void StoreService::Listen(Connection& connection, const json::object& request) {
         throw Refusal(Refusal::kTooLarge, "too many listeners");
     const auto entry = listeners_.Add({id, std::move(query), *connection.peer, connection.actor});
     try {
-        outbox_.emplace_back(connection.peer, entry->second.FirstFrame(store_));
+        outbox_.emplace_back(&connection, entry->second.FirstFrame(store_));
     } catch (const Refusal&) {
         listeners_.Remove(entry);
         throw;
@@ -404,6 +404,7 @@ void StoreService::EndSession(const std::string& digest) {
         for (const auto& [id, entry] : std::exchange(connection->listeners, {})) listeners_.Remove(entry);
         // The session stays its last, so that a frame checked before it ended cannot sign it in again.
         connection->actor = {.address = connection->actor.address};
+        Publish(*connection);
         connection->peer->Send(json::serialize(json::object{{"session", "ended"}}));
     }
     if (!owed_farewells_.empty()) ScheduleBatch();
@@ -416,6 +417,7 @@ void StoreService::End(Connection& connection) {
     for (const auto& [id, entry] : std::exchange(connection.listeners, {})) listeners_.Remove(entry);
     connection.peer->Close();
     by_client_.erase(connection.client);
+    Publish(connection);
 }
 
 void StoreService::NotifyListeners() {

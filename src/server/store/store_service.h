@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <span>
 
 #include "server/config.h"
@@ -12,16 +13,27 @@
 namespace koz::server {
 
 // Serves the store to connections. Their requests gather while the database executor is busy and are then
-// committed together; answers leave only after the commit.
+// committed together; answers leave only after the commit. With a reader, a frame of reads alone is read
+// on a connection of its own to the database, beside the writes; each connection's frames keep their order.
 class StoreService {
 public:
     // Whose session a token is, asked of SQL on the database executor.
     using SessionLookup = std::function<SessionCheck(std::string_view token, Millis now)>;
+    // Another connection to the same database, with a thread of its own, where reads need not wait for
+    // the writes of others. Its `look_up` asks that connection.
+    struct Reader {
+        Sql& sql;
+        Store& store;
+        SessionLookup look_up;
+        Executor& thread;
+    };
 
     // Takes the administrator and the rate of writing from `config`.
     StoreService(Sql& sql, Store& store, SessionLookup look_up, const Config& config, const Clock& clock,
                  Executor& database);
 
+    // Before the first `Open`. `reader`'s references outlive this.
+    void ReadThrough(Reader reader) { reader_.emplace(std::move(reader)); }
     // On the network executor.
     std::unique_ptr<Channel> Open(std::shared_ptr<Peer> peer);
     // From any thread: lets time-outs run, and listeners hear what others have written.
@@ -48,7 +60,27 @@ private:
         boost::json::object values;
     };
 
+    // From the network executor: takes a frame, or the end, to the reader or to the database executor.
+    void Route(Job job);
+    // Under the connection's lock: sends on the frames held back that may now go, in their order.
+    void Release(Connection& connection);
+    bool IsReadAlone(const Connection& connection, const boost::json::object& frame) const;
     void Submit(Job job);
+    // On the reader's thread: reads the frames gathered since the last time in one view of the database,
+    // then answers them in a step of their own.
+    void ReadAside();
+    std::vector<std::optional<std::vector<std::string>>> ReadAnswers(const std::vector<Job>& jobs);
+    void AnswerAside(const std::vector<Job>& jobs,
+                     const std::vector<std::optional<std::vector<std::string>>>& answers);
+    // On the database executor: an answer of a frame that came after a read still with the reader waits
+    // for it.
+    static void Deliver(Connection& connection, std::string frame);
+    // Once a frame has been taken in: whom the connection's reads are read for beside the writes.
+    static void Publish(Connection& connection);
+    // Answers each request of the frame in turn, refusals too.
+    static void AnswerEach(const std::optional<boost::json::object>& frame,
+                           const std::function<boost::json::object(const boost::json::object&)>& answer,
+                           const std::function<void(std::string)>& send);
 
     // The rest runs on the database executor.
     SessionCheck CheckSession(const std::string& token);
@@ -85,10 +117,14 @@ private:
     const Clock& clock_;
     Executor& database_;
     std::atomic<bool> maintenance_posted_ = false;
+    std::optional<Reader> reader_;
+    std::mutex aside_mutex_;
+    std::vector<Job> aside_;     // Waiting for the reader, under `aside_mutex_`.
+    bool aside_posted_ = false;  // Until the reader has answered what it took, under `aside_mutex_`.
 
     std::deque<Job> jobs_;
     bool batch_posted_ = false;
-    std::vector<std::pair<std::shared_ptr<Peer>, std::string>> outbox_;
+    std::vector<std::pair<Connection*, std::string>> outbox_;
     std::vector<Farewell> owed_farewells_;  // Kept until a batch with them has been committed.
     std::size_t farewells_written_ = 0;
     std::unordered_map<std::string, std::shared_ptr<Connection>> by_client_;
