@@ -35,6 +35,7 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
           [this](std::string_view token, Millis now) { return account_tables_.CheckSession(token, now); },
           config_, clock, executors.database),
       store_services_{&store_service_} {
+    sql_.CheckpointAside();
     for (Executor* lane : sql_.IsPostgres() ? executors.store_lanes : std::vector<Executor*>()) {
         const auto& added = more_lanes_.emplace_back(std::make_unique<StoreLane>(config_, clock, *lane));
         store_services_.push_back(&added->Service());

@@ -380,6 +380,29 @@ bool Sql::SomePeerHasLeft() {
 
 std::int64_t Sql::Sender() { return IsPostgres() ? PQbackendPID(Open().Postgres()) : 0; }
 
+namespace {
+
+// After each commit, with the pages that the log holds since it was last written from its start.
+int OnCommit(void* aside, sqlite_api::sqlite3* database, const char* name, int pages) {
+    auto& checkpoints = *static_cast<Checkpoints*>(aside);
+    if (pages >= checkpoints.limits.max_pages) {
+        sqlite_api::sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    } else if (pages >= checkpoints.limits.pages_per_copy) {
+        checkpoints.Ask();
+    }
+    return SQLITE_OK;
+}
+
+}  // namespace
+
+void Sql::CheckpointAside(Checkpoints::Limits limits) {
+    if (IsPostgres() || location_ == kInMemory || checkpoints_) return;
+    checkpoints_ = std::make_unique<Checkpoints>(location_, limits);
+    sqlite_api::sqlite3_wal_hook(
+        static_cast<soci::sqlite3_session_backend*>(Open().session.get_backend())->conn_, &OnCommit,
+        checkpoints_.get());
+}
+
 std::string NumberPlaceholders(const std::string& statement, std::string_view prefix) {
     std::string numbered;
     int count = 0;

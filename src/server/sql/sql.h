@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/sql/checkpoints.h"
 #include "server/sql/pipeline.h"
 
 namespace koz::server {
@@ -117,6 +118,13 @@ public:
     // This connection among the senders of announcements.
     std::int64_t Sender();
 
+    // On an SQLite file: from now on the log of this connection's commits is copied into the database by
+    // `Checkpoints`, on a thread of its own, once it holds `limits.pages_per_copy`. Past `limits.max_pages`
+    // a commit copies it itself, waiting for the readers that still need it, so that the log stays bounded.
+    void CheckpointAside(Checkpoints::Limits limits = {});
+    // Null unless checkpoints are made aside.
+    const Checkpoints* CheckpointsAside() const { return checkpoints_.get(); }
+
 private:
     struct Connection;
     using RowHandler = std::function<void(std::span<std::string>)>;
@@ -141,6 +149,7 @@ private:
     std::vector<Pipeline::Statement> deferred_;
     std::vector<std::pair<std::size_t, Pipeline::RowsHandler>> deferred_queries_;  // By place in `deferred_`.
     std::vector<Pipeline::Statement> after_commit_;
+    std::unique_ptr<Checkpoints> checkpoints_;  // Destroyed before the connection.
 };
 
 }  // namespace koz::server
