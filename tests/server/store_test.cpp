@@ -194,6 +194,67 @@ TEST_P(StoreTest, WritesInOneBatchSeeEachOthersChanges) {
                          {record, EndOf(record)}));
 }
 
+std::size_t Leaves(const json::value& value) {
+    if (!value.is_object()) return 1;
+    std::size_t leaves = 0;
+    for (const auto& [key, child] : value.get_object()) leaves += Leaves(child);
+    return leaves;
+}
+
+// A node on the way down to a set holds no plain value once the set is made, however often a batch goes back
+// and forth between setting a plain value at it, or above it, and setting below it. Each row is what one
+// write sets, all in one batch; every node read afterwards holds only what the last writes left.
+TEST_P(StoreTest, ABatchThatSetsAPlainValueAboveAChildAndTheChildAgainKeepsOneTree) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, std::string>> writes;  // Path and value.
+        std::string expected;
+    };
+    std::string kManyLeaves = "{";
+    for (int leaf = 0; leaf < 40; ++leaf)
+        kManyLeaves += (leaf ? ", \"k" : "\"k") + std::to_string(leaf) + "\": 1";
+    kManyLeaves += "}";
+    const Case cases[] = {
+        {"a plain value at the node between",
+         {{"a/b", R"({"x": 1})"}, {"a", "5"}, {"a/c", R"({"y": 2})"}},
+         R"({"c": {"y": 2}})"},
+        {"a plain value below, set from above",
+         {{"a/b/c", "1"}, {"a", R"({"b": 7})"}, {"a/b/d", "2"}},
+         R"({"b": {"d": 2}})"},
+        {"a plain value at a leaf replaced",
+         {{"a/b", "1"}, {"a/b", "2"}, {"a/b/c", "3"}},
+         R"({"b": {"c": 3}})"},
+        {"rows after rows",
+         {{"a/b", R"({"x": 1})"}, {"a/c", R"({"x": 2, "y": 3})"}},
+         R"({"b": {"x": 1}, "c": {"x": 2, "y": 3}})"},
+        {"more leaves than one statement takes", {{"a/b", kManyLeaves}}, R"({"b": )" + kManyLeaves + "}"},
+    };
+    for (const Case& each : cases) {
+        store_->Set("a", nullptr);
+        store_->Batch([&] {
+            for (const auto& [path, value] : each.writes) store_->Set(path, parse(value));
+        });
+        EXPECT_EQ(store_->Get("a"), parse(each.expected)) << each.name;
+        const std::string node = StoredPath({"a"});
+        EXPECT_EQ(
+            sql_->QueryValue("SELECT count(*) FROM nodes WHERE path >= ? AND path < ?", {node, EndOf(node)}),
+            std::to_string(Leaves(parse(each.expected))))
+            << each.name << ": rows besides the leaves";
+    }
+}
+
+// What one batch cleared on the way down holds for that batch alone: another server may set a plain value
+// there before the next.
+TEST_P(StoreTest, ANodeClearedInOneBatchIsClearedAgainAfterAnotherServerSetsIt) {
+    Sql other_sql(Location());
+    Store other(other_sql, clock_);
+    store_->Batch([&] { store_->Set("a/b", parse(R"({"x": 1})")); });
+    other.Set("a", 5);
+    store_->Batch([&] { store_->Set("a/c", parse(R"({"y": 2})")); });
+    EXPECT_EQ(store_->Get("a"), parse(R"({"c": {"y": 2}})"));
+    EXPECT_EQ(sql_->QueryValue("SELECT count(*) FROM nodes WHERE path = ?", {StoredPath({"a"})}), "0");
+}
+
 // Each write of a batch is prepared before the first runs, as the service does: what one sets, and the
 // receipt that it keeps, the next ones see all the same.
 TEST_P(StoreTest, WritesPreparedTogetherSeeEachOthersChangesAndReceipts) {

@@ -63,6 +63,9 @@ public:
     // Inside a transaction: an `Execute` whose answer nobody waits for. PostgreSQL receives it together with
     // the next statement, or with the commit, in one round trip; a failure fails that one or the commit.
     void Defer(const std::string& statement, Parameters parameters = {});
+    void Defer(const std::string& statement, std::span<const SqlParameter> parameters) {
+        Queue(statement, parameters);
+    }
     // The same for a query of so many columns, whose rows go to `on_rows` once they have come.
     void DeferQuery(const std::string& statement, Parameters parameters, std::size_t columns,
                     Pipeline::RowsHandler on_rows);

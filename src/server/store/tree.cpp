@@ -45,7 +45,7 @@ void AddLeaf(Tree::Child& node, std::string_view stored_tail, const std::string&
 
 }  // namespace
 
-Tree::Tree(Sql& sql) : sql_(sql) {
+Tree::Tree(Sql& sql) : sql_(sql), postgres_(sql.IsPostgres()) {
     const std::string bytewise = sql.IsPostgres() ? "TEXT COLLATE \"C\"" : "TEXT";
     sql.Setup([&] {
         sql.Execute("CREATE TABLE IF NOT EXISTS nodes (path " + bytewise +
@@ -103,14 +103,14 @@ void Tree::SetLocking(bool locking) {
 
 // The node itself exclusively, its ancestors shared: two writes meet wherever one lies within the other.
 void Tree::Lock(const Path& path) {
-    if (!locking_) return;
+    if (!locking_ || !postgres_) return;
     std::vector<std::int64_t> ancestors, node;
     AddLockKeys(path, ancestors, node);
     sql_.Lock(ancestors, node);
 }
 
 void Tree::LockAhead(std::span<const Path> paths, std::vector<std::int64_t> first) {
-    if (!locking_) return;
+    if (!locking_ || !postgres_) return;
     std::vector<std::int64_t> ancestors;
     for (const Path& path : paths) AddLockKeys(path, ancestors, first);
     sql_.Lock(ancestors, first);
@@ -142,6 +142,7 @@ void Tree::Set(const Path& path, const json::value& value) {
     const bool was_leaf = IsLeaf(stored);
     ForgetScanned(stored);
     ForgetLeaves(stored);
+    ForgetCleared(stored);
     // The usual write replaces one leaf by another.
     if (!value.is_null() && !value.is_object()) {
         const std::string update = "UPDATE nodes SET value = ?, ordering = ? WHERE path = ?";
@@ -151,13 +152,35 @@ void Tree::Set(const Path& path, const json::value& value) {
     sql_.Defer("DELETE FROM nodes WHERE path >= ? AND path < ?", {stored, EndOf(stored)});
     if (value.is_null()) return;
 
-    // A leaf on the way down makes room for children.
+    // A leaf on the way down makes room for children, once in a transaction unless a set puts it back.
     Path walked;
     for (const std::string& key : path) {
-        if (!walked.empty()) sql_.Defer("DELETE FROM nodes WHERE path = ?", {StoredPath(walked)});
+        if (!walked.empty()) {
+            std::string ancestor = StoredPath(walked);
+            if (!IsCleared(ancestor)) sql_.Defer("DELETE FROM nodes WHERE path = ?", {ancestor});
+            if (cleared_transaction_ == sql_.Transaction()) cleared_.insert(std::move(ancestor));
+        }
         walked.push_back(key);
     }
-    Insert(walked, value);
+    std::vector<SqlParameter> rows;
+    Insert(walked, value, rows);
+    InsertRows(rows);
+}
+
+// Whether `stored` was cleared of a plain value earlier in this transaction, with nothing set at it or above
+// it since. On PostgreSQL only while locking, when no other writer can set it meanwhile.
+bool Tree::IsCleared(const std::string& stored) {
+    if (!sql_.Transaction() || (postgres_ && !locking_)) return false;
+    if (cleared_transaction_ != sql_.Transaction()) {
+        cleared_transaction_ = sql_.Transaction();
+        cleared_.clear();
+    }
+    return cleared_.contains(stored);
+}
+
+void Tree::ForgetCleared(const std::string& stored) {
+    for (auto next = cleared_.lower_bound(stored); next != cleared_.end() && next->starts_with(stored);)
+        next = cleared_.erase(next);
 }
 
 void Tree::ReadAhead(const Path& path) {
@@ -205,16 +228,27 @@ bool Tree::IsLeaf(const std::string& stored) const {
            (std::next(row) == rows->end() || !std::next(row)->front().starts_with(stored));
 }
 
-void Tree::Insert(Path& path, const json::value& value) {
+void Tree::Insert(Path& path, const json::value& value, std::vector<SqlParameter>& rows) {
     if (!value.is_object()) {
-        sql_.Defer("INSERT INTO nodes (path, value, ordering) VALUES (?, ?, ?)",
-                   {StoredPath(path), json::serialize(value), OrderingOf(path, value)});
+        rows.insert(rows.end(), {StoredPath(path), json::serialize(value), OrderingOf(path, value)});
         return;
     }
     for (const auto& [key, child] : value.get_object()) {
         path.emplace_back(key);
-        Insert(path, child);
+        Insert(path, child, rows);
         path.pop_back();
+    }
+}
+
+// A few rows to a statement, which costs the database about as much as one.
+void Tree::InsertRows(std::span<const SqlParameter> rows) {
+    constexpr std::size_t kColumns = 3;
+    constexpr std::size_t kRowsPerStatement = 16;
+    for (std::size_t first = 0; first < rows.size(); first += kColumns * kRowsPerStatement) {
+        const auto some = rows.subspan(first, std::min(rows.size() - first, kColumns * kRowsPerStatement));
+        std::string statement = "INSERT INTO nodes (path, value, ordering) VALUES (?, ?, ?)";
+        for (std::size_t row = 1; row < some.size() / kColumns; ++row) statement += ", (?, ?, ?)";
+        sql_.Defer(statement, some);
     }
 }
 

@@ -79,12 +79,21 @@ private:
     // Whether a node set since the `since`th set of the transaction lies within `prefix` or above it.
     bool SetSince(std::size_t since, const std::string& prefix) const;
     Child Load(const Path& path, std::size_t max_bytes = kMaxNodeBytes);
-    void Insert(Path& path, const boost::json::value& value);
+    bool IsCleared(const std::string& stored);
+    void ForgetCleared(const std::string& stored);
+    // Adds the path, value and ordering of each leaf of `value`.
+    static void Insert(Path& path, const boost::json::value& value, std::vector<SqlParameter>& rows);
+    void InsertRows(std::span<const SqlParameter> rows);
     void Scan(const std::string& column, const std::string& prefix, const Span& span, const RowVisitor& visit,
               const std::string& value = "value");
 
     Sql& sql_;
+    const bool postgres_;
     bool locking_ = false;
+    // Nodes on the way down to a set of this transaction, which therefore hold no plain value, by stored
+    // path.
+    std::set<std::string> cleared_;
+    std::uint64_t cleared_transaction_ = 0;
     // While locking, what the tree reads holds until it is set, so a node once read whole is not read again,
     // nor is any node within it, in the transaction of that number. By stored path.
     std::map<std::string, std::vector<std::array<std::string, 2>>> scanned_;
