@@ -39,7 +39,14 @@ void StoreLane::EndSession(std::string digest) {
 }
 
 StoreReader::StoreReader(const Config& config, const Clock& clock, StoreService& service, Executor& thread)
-    : sql_(DatabaseLocation(config)), tables_(sql_), store_(sql_, clock) {
+    : sql_(DatabaseLocation(config)),
+      tables_(sql_),
+      store_(
+          sql_, clock,
+          [this](const std::string& user_id, const std::string& facebook_id) {
+              return tables_.IsLinked(user_id, provider::kFacebook, facebook_id);
+          },
+          StoreLimitsOf(config)) {
     service.ReadThrough(
         {sql_, store_,
          [this](std::string_view token, Millis now) { return tables_.CheckSession(token, now); }, thread});
