@@ -17,8 +17,6 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr std::size_t kPageBytes = 256 * 1024;
-
 std::string TokenOf(const json::object& frame) { return std::string(TextField(frame, "token").value_or("")); }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr std::size_t kPageBytes = 256 * 1024;
 // A frame weighs one, plus one for each request and for each `kBytesPerWeight`.
 constexpr std::size_t kBytesPerWeight = 16 * 1024;
 constexpr std::size_t kMaxWaitingWeight = 160;

@@ -44,6 +44,8 @@ public:
     void EndSession(const std::string& digest);
 
 private:
+    static constexpr std::size_t kPageBytes = 256 * 1024;  // About, for each answer to a read.
+
     class Door;
     struct Connection;
     // One frame of a connection, or its end.
