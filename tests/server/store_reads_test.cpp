@@ -107,6 +107,28 @@ TEST_F(StoreReadsTest, AnswersLeaveInTheOrderOfTheFramesAndReadsSeeWhatWasWritte
     }
 }
 
+// A change that a listener hears while a read of the same connection is beside the writes reaches it after
+// that read's answer, so that the connection never hears a value older than one it has heard.
+TEST_F(StoreReadsTest, AListenerHearsAChangeAfterTheAnswerOfAReadBesideTheWrites) {
+    const auto listening = std::make_shared<RecordingPeer>();
+    const auto channel = backend->Open("/db", listening);
+    channel->OnFrame(Frame({{"op", "listen"}, {"id", 1}, {"listener", 7}, {"path", coin_}}));
+    Run(Turns::kWriterFirst);
+    ASSERT_EQ(listening->frames.size(), 2u);
+    listening->frames.clear();
+
+    channel->OnFrame(Frame(Read(2)));
+    ASSERT_TRUE(reader_.RunNext());  // The read has its view of the database and its answer.
+    const auto writing = std::make_shared<RecordingPeer>();
+    const auto other = backend->Open("/db", writing);
+    other->OnFrame(Frame(Write(3, 5)));
+    executor.Drain();
+    reader_.Drain();
+    ASSERT_EQ(listening->frames.size(), 2u);
+    EXPECT_EQ(listening->frames[0], R"({"value":0,"id":2})");
+    EXPECT_THAT(listening->frames[1], testing::HasSubstr(R"("value":5)"));
+}
+
 // A read beside the writes sees a sign-out made before it, as a read with the writes would.
 TEST_F(StoreReadsTest, AReadAfterASignOutIsReadForNobody) {
     const auto peer = std::make_shared<RecordingPeer>();

@@ -59,7 +59,7 @@ std::vector<StoreListener*> StoreListeners::Concerned(const std::set<std::string
 
 void StoreListeners::Refresh(Store& store, const std::vector<StoreListener*>& concerned) {
     for (StoreListener* listener : concerned) {
-        if (auto frame = listener->NextFrame(store)) listener->peer.Send(std::move(*frame));
+        if (auto frame = listener->NextFrame(store)) listener->send(std::move(*frame));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "server/channel.h"
+#include <functional>
+
 #include "server/store/store.h"
 
 namespace koz::server {
@@ -14,7 +15,8 @@ struct StoreListener {
 
     std::int64_t id;
     Query query;
-    Peer& peer;
+    // Sends a frame to the connection, behind the answers that it is still owed.
+    std::function<void(std::string)> send;
     const Actor& actor;
     std::size_t last_frame_hash = 0;
 };

@@ -3,7 +3,8 @@
 // A frame of reads alone goes to the reader once every earlier frame of its connection has been answered,
 // so that it sees what they wrote, as it sees every commit that was answered before it came. The frames
 // after it wait until the reader has its view of the database, so that it sees none of their writes; they
-// may then be written meanwhile, but their answers wait for the read's.
+// may then be written meanwhile, but their answers wait for the read's, and so do the frames of its
+// listeners.
 #include <boost/json/serialize.hpp>
 
 #include "server/frame.h"

@@ -351,7 +351,8 @@ void StoreService::Listen(Connection& connection, const json::object& request) {
     const bool replaces = earlier != connection.listeners.end();
     if (connection.listeners.size() - replaces >= kMaxListeners)
         throw Refusal(Refusal::kTooLarge, "too many listeners");
-    const auto entry = listeners_.Add({id, std::move(query), *connection.peer, connection.actor});
+    const auto send = [&connection](std::string frame) { Deliver(connection, std::move(frame)); };
+    const auto entry = listeners_.Add({id, std::move(query), send, connection.actor});
     try {
         outbox_.emplace_back(&connection, entry->second.FirstFrame(store_));
     } catch (const Refusal&) {

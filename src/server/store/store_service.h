@@ -4,6 +4,7 @@
 #include <mutex>
 #include <span>
 
+#include "server/channel.h"
 #include "server/config.h"
 #include "server/executor.h"
 #include "server/session_verifier.h"
