@@ -16,14 +16,9 @@ namespace koz::server {
 
 namespace json = boost::json;
 
-namespace {
-
-std::string TokenOf(const json::object& frame) { return std::string(TextField(frame, "token").value_or("")); }
-
-}  // namespace
-
 void StoreService::Route(Job job) {
     Connection& connection = *job.connection;
+    job.token = job.frame ? TextField(*job.frame, "token").value_or("") : "";
     const std::lock_guard lock(connection.mutex);
     connection.held.push_back(std::move(job));
     Release(connection);
@@ -32,7 +27,7 @@ void StoreService::Route(Job job) {
 void StoreService::Release(Connection& connection) {
     for (; !connection.held.empty(); connection.held.pop_front()) {
         Job& next = connection.held.front();
-        if (reader_ && next.frame && IsReadAlone(connection, *next.frame)) {
+        if (reader_ && next.frame && IsReadAlone(connection, next)) {
             if (connection.with_writer > 0 || !connection.after_aside.empty()) return;
             ++connection.aside;
             ++connection.aside_unseen;
@@ -48,13 +43,14 @@ void StoreService::Release(Connection& connection) {
 }
 
 // Reads alone, sent as the connection's last frame was, which changes nothing on the connection.
-bool StoreService::IsReadAlone(const Connection& connection, const json::object& frame) const {
+bool StoreService::IsReadAlone(const Connection& connection, const Job& job) const {
+    const json::object& frame = *job.frame;
     const json::array* requests = ArrayField(frame, "requests");
     const auto reads = [](const json::value& request) {
         const json::value* operation = request.get_object().if_contains("op");
         return operation && *operation == "read";
     };
-    return connection.reads_token == TokenOf(frame) && (connection.introduced || !frame.contains("client")) &&
+    return connection.reads_token == job.token && (connection.introduced || !frame.contains("client")) &&
            requests && !requests->empty() && std::ranges::all_of(*requests, reads);
 }
 
@@ -94,7 +90,7 @@ std::vector<std::optional<std::vector<std::string>>> StoreService::ReadAnswers(c
         reader_->sql.Read([&] {
             std::vector<std::string> users;
             for (const Job& job : jobs) {
-                const SessionCheck session = reader_->look_up(TokenOf(*job.frame), clock_.Now());
+                const SessionCheck session = reader_->look_up(job.token, clock_.Now());
                 if (session.failed) throw SqlError("the session cannot be checked");
                 users.push_back(session.user_id);
             }

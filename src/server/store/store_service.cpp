@@ -121,7 +121,6 @@ void StoreService::Tick() {
 }
 
 void StoreService::Submit(Job job) {
-    job.token = job.frame ? TextField(*job.frame, "token").value_or("") : "";
     database_.Post([this, job = std::move(job)]() mutable {
         job.session = CheckSession(job.token);
         jobs_.push_back(std::move(job));

@@ -67,7 +67,8 @@ private:
     void Route(Job job);
     // Under the connection's lock: sends on the frames held back that may now go, in their order.
     void Release(Connection& connection);
-    bool IsReadAlone(const Connection& connection, const boost::json::object& frame) const;
+    // The job has a frame.
+    bool IsReadAlone(const Connection& connection, const Job& job) const;
     void Submit(Job job);
     // On the reader's thread: reads the frames gathered since the last time in one view of the database,
     // then answers them in a step of their own.
