@@ -13,10 +13,9 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
       clock_(clock),
       executors_(executors),
       guard_(config_, clock),
-      sql_(DatabaseLocation(config_)),
-      account_tables_(sql_),
+      own_(config_, clock),
       test_issuer_(config_.test_issuer ? std::make_unique<TestIssuer>(clock) : nullptr),
-      accounts_(config_, clock, executors, account_tables_,
+      accounts_(config_, clock, executors, own_.tables,
                 test_issuer_ ? test_issuer_->Trust() : std::vector<TrustedIssuer>(),
                 [this](const std::string& digest) {
                     store_service_.EndSession(digest);
@@ -24,31 +23,25 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
                 }),
       web_(config_, clock, executors, accounts_, test_issuer_.get()),
       rooms_(config_, clock, executors.network, accounts_),
-      store_(
-          sql_, clock,
-          [this](const std::string& user_id, const std::string& facebook_id) {
-              return account_tables_.IsLinked(user_id, provider::kFacebook, facebook_id);
-          },
-          StoreLimitsOf(config_)),
       store_service_(
-          sql_, store_,
-          [this](std::string_view token, Millis now) { return account_tables_.CheckSession(token, now); },
+          own_.sql, own_.store,
+          [this](std::string_view token, Millis now) { return own_.tables.CheckSession(token, now); },
           config_, clock, executors.database),
       store_services_{&store_service_} {
-    sql_.CheckpointAside();
-    for (Executor* lane : sql_.IsPostgres() ? executors.store_lanes : std::vector<Executor*>()) {
+    own_.sql.CheckpointAside();
+    for (Executor* lane : own_.sql.IsPostgres() ? executors.store_lanes : std::vector<Executor*>()) {
         const auto& added = more_lanes_.emplace_back(std::make_unique<StoreLane>(config_, clock, *lane));
         store_services_.push_back(&added->Service());
     }
     // A second connection to an SQLite file reads beside the writer; one in memory would be another database.
-    if (executors.store_reader && !sql_.IsPostgres() && DatabaseLocation(config_) != Config::kInMemory)
+    if (executors.store_reader && !own_.sql.IsPostgres() && DatabaseLocation(config_) != Config::kInMemory)
         reader_.emplace(config_, clock, store_service_, *executors.store_reader);
     lane_choice_.emplace(store_services_);
     if (more_lanes_.empty()) return;
     std::vector<std::function<void()>> wake;
     for (const auto& lane : more_lanes_) wake.push_back([&service = lane->Service()] { service.Tick(); });
     hearing_.emplace(std::move(wake));
-    store_.HearThrough(*hearing_, 0);
+    own_.store.HearThrough(*hearing_, 0);
     for (std::size_t i = 0; i < more_lanes_.size(); ++i)
         more_lanes_[i]->GetStore().HearThrough(*hearing_, i + 1);
 }

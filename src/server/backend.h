@@ -39,20 +39,18 @@ public:
     void Tick();
 
     // For the database executor only. Other lanes may have written more.
-    Store& GetStore() { return store_; }
+    Store& GetStore() { return own_.store; }
 
 private:
     const Config config_;
     const Clock& clock_;
     Executors executors_;
     ConnectionGuard guard_;
-    Sql sql_;  // After construction, for the database executor only.
-    AccountTables account_tables_;
+    OwnStore own_;                                   // After construction, for the database executor only.
     const std::unique_ptr<TestIssuer> test_issuer_;  // Null unless the settings turn it on.
     Accounts accounts_;
     WebRouter web_;
     RoomService rooms_;
-    Store store_;
     StoreService store_service_;
     std::optional<Hearing> hearing_;                      // With more lanes.
     std::vector<std::unique_ptr<StoreLane>> more_lanes_;  // Only on PostgreSQL.

@@ -19,19 +19,22 @@ private:
     std::unique_ptr<Channel> chosen_;
 };
 
+OwnStore::OwnStore(const Config& config, const Clock& clock)
+    : sql(DatabaseLocation(config)),
+      tables(sql),
+      store(
+          sql, clock,
+          [this](const std::string& user_id, const std::string& facebook_id) {
+              return tables.IsLinked(user_id, provider::kFacebook, facebook_id);
+          },
+          StoreLimitsOf(config)) {}
+
 StoreLane::StoreLane(const Config& config, const Clock& clock, Executor& thread)
     : thread_(thread),
-      sql_(DatabaseLocation(config)),
-      tables_(sql_),
-      store_(
-          sql_, clock,
-          [this](const std::string& user_id, const std::string& facebook_id) {
-              return tables_.IsLinked(user_id, provider::kFacebook, facebook_id);
-          },
-          StoreLimitsOf(config)),
+      own_(config, clock),
       service_(
-          sql_, store_,
-          [this](std::string_view token, Millis now) { return tables_.CheckSession(token, now); }, config,
+          own_.sql, own_.store,
+          [this](std::string_view token, Millis now) { return own_.tables.CheckSession(token, now); }, config,
           clock, thread) {}
 
 void StoreLane::EndSession(std::string digest) {
@@ -39,17 +42,11 @@ void StoreLane::EndSession(std::string digest) {
 }
 
 StoreReader::StoreReader(const Config& config, const Clock& clock, StoreService& service, Executor& thread)
-    : sql_(DatabaseLocation(config)),
-      tables_(sql_),
-      store_(
-          sql_, clock,
-          [this](const std::string& user_id, const std::string& facebook_id) {
-              return tables_.IsLinked(user_id, provider::kFacebook, facebook_id);
-          },
-          StoreLimitsOf(config)) {
+    : own_(config, clock) {
     service.ReadThrough(
-        {sql_, store_,
-         [this](std::string_view token, Millis now) { return tables_.CheckSession(token, now); }, thread});
+        {own_.sql, own_.store,
+         [this](std::string_view token, Millis now) { return own_.tables.CheckSession(token, now); },
+         thread});
 }
 
 StoreLimits StoreLimitsOf(const Config& config) {

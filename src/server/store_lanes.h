@@ -6,6 +6,16 @@
 
 namespace koz::server {
 
+// The store on a connection of its own to the database, with the account tables that its rules and
+// sessions ask. After construction, for one thread only.
+struct OwnStore {
+    OwnStore(const Config& config, const Clock& clock);
+
+    Sql sql;
+    AccountTables tables;
+    Store store;
+};
+
 // More of the store, for PostgreSQL, which carries out many transactions at once: a lane has a thread, a
 // connection and the games that it serves. The lanes of a server hear each other's writes as other servers
 // do.
@@ -13,16 +23,14 @@ class StoreLane {
 public:
     StoreLane(const Config& config, const Clock& clock, Executor& thread);
 
-    Store& GetStore() { return store_; }
+    Store& GetStore() { return own_.store; }
     StoreService& Service() { return service_; }
     // From any thread.
     void EndSession(std::string digest);
 
 private:
     Executor& thread_;
-    Sql sql_;  // After construction, for the lane's thread only.
-    AccountTables tables_;
-    Store store_;
+    OwnStore own_;  // For the lane's thread.
     StoreService service_;
 };
 
@@ -32,9 +40,7 @@ public:
     StoreReader(const Config& config, const Clock& clock, StoreService& service, Executor& thread);
 
 private:
-    Sql sql_;  // After construction, for the thread only.
-    AccountTables tables_;
-    Store store_;
+    OwnStore own_;  // For the reader's thread.
 };
 
 StoreLimits StoreLimitsOf(const Config& config);
