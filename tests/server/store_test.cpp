@@ -210,10 +210,12 @@ TEST_P(StoreTest, ABatchThatSetsAPlainValueAboveAChildAndTheChildAgainKeepsOneTr
         std::vector<std::pair<const char*, std::string>> writes;  // Path and value.
         std::string expected;
     };
-    std::string kManyLeaves = "{";
-    for (int leaf = 0; leaf < 40; ++leaf)
-        kManyLeaves += (leaf ? ", \"k" : "\"k") + std::to_string(leaf) + "\": 1";
-    kManyLeaves += "}";
+    const std::string kManyLeaves = [] {
+        std::string leaves = "{";
+        for (int leaf = 0; leaf < 40; ++leaf)
+            leaves += (leaf ? ", \"k" : "\"k") + std::to_string(leaf) + "\": 1";
+        return leaves + "}";
+    }();
     const Case cases[] = {
         {"a plain value at the node between",
          {{"a/b", R"({"x": 1})"}, {"a", "5"}, {"a/c", R"({"y": 2})"}},
