@@ -295,6 +295,36 @@ TEST_P(StoreTest, WritesPreparedTogetherSeeEachOthersChangesAndReceipts) {
     EXPECT_EQ(store_->Get("userlist/u1/coin"), 3);
 }
 
+// A batch as the server runs it: the reads and what the writes need are asked for at once, and each write's
+// changes go to PostgreSQL with the commit, not ahead of a read whose value has already come.
+TEST_P(StoreTest, ABatchOfReadsAndWritesWaitsForTheDatabaseTwice) {
+    const auto coin = [](const std::string& player) { return "userlist/" + player + "/coin"; };
+    for (const char* player : {"u1", "u2", "u3", "u4"}) store_->Set(coin(player), 10);
+    const auto raise = [&](const std::string& player) {
+        return json::object{
+            {"receipt", "r"}, {"expect", {{coin(player), 10}}}, {"set", {{coin(player), 11}}}};
+    };
+    const auto read = [&](const std::string& player) {
+        return store_->Read(kAdministrator, Query::Parse({{"path", coin(player)}}), 1 << 10)["value"];
+    };
+    const Actor first{.user_id = "u1"}, third{.user_id = "u3"};
+    const std::uint64_t before = sql_->RoundTrips();
+    store_->Batch([&] {
+        const Path reads[] = {{"userlist", "u2", "coin"}, {"userlist", "u4", "coin"}};
+        store_->ReadSoon(reads);
+        store_->WriteSoon(first, raise("u1"));
+        store_->WriteSoon(third, raise("u3"));
+        EXPECT_EQ(store_->Write(first, raise("u1")), 11);
+        EXPECT_EQ(read("u2"), 10);
+        EXPECT_EQ(store_->Write(third, raise("u3")), 11);
+        EXPECT_EQ(read("u4"), 10);
+    });
+    if (sql_->IsPostgres()) {
+        EXPECT_EQ(sql_->RoundTrips() - before, 2U);
+    }
+    for (const char* player : {"u1", "u3"}) EXPECT_EQ(store_->Get(coin(player)), 11);
+}
+
 // A game that hears nothing sends its write again to another server while the first is still committing it.
 // The second server's batch asks ahead for what the write reads, yet that waits for the first commit, and the
 // write is answered from its receipt.

@@ -166,6 +166,7 @@ std::int64_t Sql::Run(const std::string& statement, std::span<const SqlParameter
         return 0;
     }
     Connection& connection = Open();
+    if (IsPostgres()) ++round_trips_;
     try {
         auto& prepared =
             connection.statements
@@ -213,6 +214,7 @@ Pipeline::Result Sql::Send(std::optional<Pipeline::Statement> last) {
     const auto queries = std::exchange(deferred_queries_, {});
     if (last) statements.push_back(std::move(*last));
     Connection& connection = Open();
+    ++round_trips_;
     std::vector<Pipeline::Result> answers = connection.pipeline.Run(connection.Postgres(), statements);
     for (const auto& [place, on_rows] : queries) on_rows(answers.at(place).rows);
     return answers.empty() ? Pipeline::Result() : std::move(answers.back());

@@ -71,6 +71,8 @@ public:
                     Pipeline::RowsHandler on_rows);
     // Which transaction is under way, or 0 outside one.
     std::uint64_t Transaction() const { return in_transaction_ ? transactions_ : 0; }
+    // How often PostgreSQL has been waited for on this connection: a batch's cost is mostly its round trips.
+    std::uint64_t RoundTrips() const { return round_trips_; }
     // Sends what has been deferred, if anything.
     void Flush() {
         if (!deferred_.empty()) Send(std::nullopt);
@@ -148,6 +150,7 @@ private:
     std::unique_ptr<Connection> connection_;
     bool in_transaction_ = false;
     std::uint64_t transactions_ = 0;
+    std::uint64_t round_trips_ = 0;
     std::unordered_map<std::int64_t, bool> held_;  // Whether each lock of the transaction is exclusive.
     std::vector<Pipeline::Statement> deferred_;
     std::vector<std::pair<std::size_t, Pipeline::RowsHandler>> deferred_queries_;  // By place in `deferred_`.

@@ -65,10 +65,11 @@ constexpr auto kLeafStatement = "SELECT value FROM nodes WHERE path = ?";
 json::value Tree::GetLeaf(const Path& path) {
     Lock(path);
     const std::string stored = StoredPath(path);
-    if (std::exchange(leaves_coming_, false)) sql_.Flush();
+    // Only for a leaf still on its way: the writes deferred since go with the commit.
+    const bool this_transaction = leaves_transaction_ == sql_.Transaction();
+    if (this_transaction && leaves_coming_.contains(stored)) sql_.Flush();
     std::optional<std::string> value;
-    if (const auto found = leaves_.find(stored);
-        found != leaves_.end() && leaves_transaction_ == sql_.Transaction()) {
+    if (const auto found = leaves_.find(stored); found != leaves_.end() && this_transaction) {
         value = found->second;
     } else {
         value = sql_.QueryValue(kLeafStatement, {stored});
@@ -78,14 +79,18 @@ json::value Tree::GetLeaf(const Path& path) {
 
 void Tree::GetLeavesSoon(std::span<const Path> paths) {
     if (!sql_.Transaction()) return;
-    if (leaves_transaction_ != sql_.Transaction()) leaves_.clear();
+    if (leaves_transaction_ != sql_.Transaction()) {
+        leaves_.clear();
+        leaves_coming_.clear();
+    }
     leaves_transaction_ = sql_.Transaction();
     for (const Path& path : paths) {
         Lock(path);
         std::string stored = StoredPath(path);
-        leaves_coming_ = true;
+        if (!leaves_coming_.insert(stored).second) continue;
         sql_.DeferQuery(kLeafStatement, {stored}, 1,
                         [this, stored, sets = sets_](std::vector<std::vector<std::string>>& rows) {
+                            leaves_coming_.erase(stored);
                             if (sets != sets_) return;
                             leaves_[stored] = rows.empty() ? std::nullopt : std::optional(rows[0].at(0));
                         });

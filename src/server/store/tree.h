@@ -103,8 +103,8 @@ private:
     // What `GetLeavesSoon` found, in the transaction of that number, by stored path; null for no plain value.
     std::map<std::string, std::optional<std::string>> leaves_;
     std::uint64_t leaves_transaction_ = 0;
-    std::uint64_t sets_ = 0;  // So that a value found before a set is not kept after it.
-    bool leaves_coming_ = false;
+    std::uint64_t sets_ = 0;               // So that a value found before a set is not kept after it.
+    std::set<std::string> leaves_coming_;  // Asked for in that transaction, their rows still on their way.
 };
 
 }  // namespace koz::server
