@@ -46,10 +46,7 @@ void StoreService::Release(Connection& connection) {
 bool StoreService::IsReadAlone(const Connection& connection, const Job& job) const {
     const json::object& frame = *job.frame;
     const json::array* requests = ArrayField(frame, "requests");
-    const auto reads = [](const json::value& request) {
-        const json::value* operation = request.get_object().if_contains("op");
-        return operation && *operation == "read";
-    };
+    const auto reads = [](const json::value& request) { return Asks(request, "read"); };
     return connection.reads_token == job.token && (connection.introduced || !frame.contains("client")) &&
            requests && !requests->empty() && std::ranges::all_of(*requests, reads);
 }

@@ -196,9 +196,8 @@ std::vector<Path> StoreService::ReadPaths(const std::vector<Job>& jobs) {
     for (const Job& job : jobs) {
         if (job.connection->ended) continue;
         for (const json::value& request : RequestsOf(job.frame)) {
-            const json::object& fields = request.get_object();
-            const json::value* path = fields.if_contains("path");
-            if (fields.if_contains("op") && fields.at("op") == "read" && path && path->is_string()) {
+            const json::value* path = request.get_object().if_contains("path");
+            if (Asks(request, "read") && path && path->is_string()) {
                 try {
                     paths.push_back(ParsePath(path->get_string()));
                 } catch (const Refusal&) {
@@ -222,11 +221,15 @@ std::size_t StoreService::PrepareWrites(const std::vector<Job>& jobs) {
                           .address = job.connection->actor.address,
                           .is_administrator = IsAdministrator(job.session.user_id)};
         for (const json::value& request : RequestsOf(job.frame)) {
-            const json::value* operation = request.get_object().if_contains("op");
-            if (operation && *operation == "write") store_.WriteSoon(actor, request.get_object());
+            if (Asks(request, "write")) store_.WriteSoon(actor, request.get_object());
         }
     }
     return prepared;
+}
+
+bool StoreService::Asks(const json::value& request, std::string_view operation) {
+    const json::value* asked = request.get_object().if_contains("op");
+    return asked && asked->is_string() && asked->get_string() == operation;
 }
 
 bool StoreService::NeedsToWrite(const std::vector<Job>& jobs) const {

@@ -93,6 +93,8 @@ private:
     void PutBack(std::span<Job> jobs);
     bool NeedsToWrite(const std::vector<Job>& jobs) const;
     static std::vector<Path> ReadPaths(const std::vector<Job>& jobs);
+    // Whether the request is an operation of that name.
+    static bool Asks(const boost::json::value& request, std::string_view operation);
     // Returns how many of the jobs, from the first, are prepared.
     std::size_t PrepareWrites(const std::vector<Job>& jobs);
     void Run(const Job& job);
