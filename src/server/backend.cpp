@@ -23,10 +23,7 @@ Backend::Backend(Config config, const Clock& clock, Executors executors)
                 }),
       web_(config_, clock, executors, accounts_, test_issuer_.get()),
       rooms_(config_, clock, executors.network, accounts_),
-      store_service_(
-          own_.sql, own_.store,
-          [this](std::string_view token, Millis now) { return own_.tables.CheckSession(token, now); },
-          config_, clock, executors.database),
+      store_service_(own_.sql, own_.store, own_.LookUp(), config_, clock, executors.database),
       store_services_{&store_service_} {
     own_.sql.CheckpointAside();
     for (Executor* lane : own_.sql.IsPostgres() ? executors.store_lanes : std::vector<Executor*>()) {

@@ -32,10 +32,7 @@ OwnStore::OwnStore(const Config& config, const Clock& clock)
 StoreLane::StoreLane(const Config& config, const Clock& clock, Executor& thread)
     : thread_(thread),
       own_(config, clock),
-      service_(
-          own_.sql, own_.store,
-          [this](std::string_view token, Millis now) { return own_.tables.CheckSession(token, now); }, config,
-          clock, thread) {}
+      service_(own_.sql, own_.store, own_.LookUp(), config, clock, thread) {}
 
 void StoreLane::EndSession(std::string digest) {
     thread_.Post([this, digest = std::move(digest)] { service_.EndSession(digest); });
@@ -43,10 +40,7 @@ void StoreLane::EndSession(std::string digest) {
 
 StoreReader::StoreReader(const Config& config, const Clock& clock, StoreService& service, Executor& thread)
     : own_(config, clock) {
-    service.ReadThrough(
-        {own_.sql, own_.store,
-         [this](std::string_view token, Millis now) { return own_.tables.CheckSession(token, now); },
-         thread});
+    service.ReadThrough({own_.sql, own_.store, own_.LookUp(), thread});
 }
 
 StoreLimits StoreLimitsOf(const Config& config) {

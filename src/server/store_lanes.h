@@ -11,6 +11,11 @@ namespace koz::server {
 struct OwnStore {
     OwnStore(const Config& config, const Clock& clock);
 
+    // Asks this connection's account tables.
+    StoreService::SessionLookup LookUp() {
+        return [this](std::string_view token, Millis now) { return tables.CheckSession(token, now); };
+    }
+
     Sql sql;
     AccountTables tables;
     Store store;
