@@ -99,6 +99,13 @@ Outcome Driver::Tap(const QString& name) {
 }
 
 Outcome Driver::Tap(Object& object) {
+    QPointF point;
+    if (Outcome aimed = Aim(object, point); !aimed) return aimed;
+    TapAt(point);
+    return {};
+}
+
+Outcome Driver::Aim(Object& object, QPointF& screen_point) {
     if (!object.IsActive()) return {object.Name() + " is hidden"};
     if (!object.IsInteractable()) return {object.Name() + " is disabled"};
     std::optional<QPointF> point = PointOn(object);
@@ -107,7 +114,7 @@ Outcome Driver::Tap(Object& object) {
         point = PointOn(object);
     }
     if (!point) return {object.Name() + " is covered or off the screen"};
-    TapAt(*point);
+    screen_point = *point;
     return {};
 }
 

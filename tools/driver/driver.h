@@ -29,6 +29,8 @@ public:
     // Fails when the object is hidden, covered or disabled.
     Outcome Tap(const QString& name);
     Outcome Tap(Object& object);
+    // Where `Tap` would tap the object, scrolling to it first; fails as `Tap` does.
+    Outcome Aim(Object& object, QPointF& screen_point);
     void TapAt(QPointF screen_point);
     // Taps a text field and replaces its text key by key.
     Outcome Type(const QString& name, const QString& text);

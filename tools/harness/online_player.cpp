@@ -124,11 +124,12 @@ void OnlinePlayer::ActAtTable() {
     if (WantsOut) {
         if (ConfirmLeaving()) return;
         // The button is in the table's menu, which the back key opens; opening it asks nothing yet.
-        const std::optional<QPointF> leave = PointOnShown("LeaveRoomButton");
-        if (!leave) return Phone.Back();
+        Object* button = Phone.Find("LeaveRoomButton");
+        QPointF leave;
+        if (!button || !Phone.Aim(*button, leave)) return Phone.Back();
         coins_asking_ = Phone.Statics().Coin;
         LeaveTapped.Emit();
-        Phone.TapAt(*leave);
+        Phone.TapAt(leave);
     } else if (ClosesScoreBoard && table_->MyUIManager->ScoreBoard.IsActive()) {
         Tap("ScoreBoard/Close");
     } else if (session_->Panels->IsReadyButtonShown()) {
@@ -136,13 +137,6 @@ void OnlinePlayer::ActAtTable() {
     } else if (Plays && HasTurn()) {
         Hands.Act();
     }
-}
-
-// Where a tap would reach the object, when it is there to be tapped.
-std::optional<QPointF> OnlinePlayer::PointOnShown(const QString& name) const {
-    Object* object = Phone.Find(name);
-    if (!object || !object->IsActive() || !object->IsInteractable()) return std::nullopt;
-    return Phone.PointOn(*object);
 }
 
 OnlinePlayer::Answer OnlinePlayer::AnswerTo(const QString& question) const {

@@ -85,7 +85,6 @@ public:
 
 private:
     bool Tap(const QString& name) { return static_cast<bool>(Phone.Tap(name)); }
-    std::optional<QPointF> PointOnShown(const QString& name) const;
     Answer AnswerTo(const QString& question) const;
     void Answered(const Answer& answer) { said_yes_ = answer; }
     void SettleAnswer();
