@@ -1,5 +1,6 @@
 #include "server/config.h"
 
+#include <array>
 #include <boost/program_options.hpp>
 #include <filesystem>
 #include <stdexcept>
@@ -12,11 +13,16 @@ namespace {
 
 constexpr int kLargestWriteKb = 16;
 
-}  // namespace
+// The sign-in providers by name; a template, so that the checks may read them through a constant.
+template <typename AnyConfig>
+auto ProvidersOf(AnyConfig& config) {
+    return std::array{std::pair{std::string("facebook"), &config.facebook},
+                      std::pair{std::string("google"), &config.google},
+                      std::pair{std::string("apple"), &config.apple}};
+}
 
-Config ReadConfig(std::istream& file) {
-    Config config;
-    options::options_description keys;
+// Every key of the file, each bound to its field.
+void AddKeys(options::options_description& keys, Config& config) {
     const auto setting = [&](const char* key, auto& field) {
         keys.add_options()(key, options::value(&field));
     };
@@ -40,12 +46,10 @@ Config ReadConfig(std::istream& file) {
     limit("accounts.hash_kb", config.hash_kb);
     limit("accounts.hash_passes", config.hash_passes);
     limit("accounts.session_days", config.session_days);
-    const std::pair<std::string, Config::Provider&> providers[] = {
-        {"facebook", config.facebook}, {"google", config.google}, {"apple", config.apple}};
-    for (const auto& [name, provider] : providers) {
-        setting((name + ".issuer").c_str(), provider.issuer);
-        setting((name + ".audience").c_str(), provider.audience);
-        setting((name + ".keys").c_str(), provider.keys);
+    for (const auto& [name, provider] : ProvidersOf(config)) {
+        setting((name + ".issuer").c_str(), provider->issuer);
+        setting((name + ".audience").c_str(), provider->audience);
+        setting((name + ".keys").c_str(), provider->keys);
     }
 
     setting("web.minimum_version", config.minimum_version);
@@ -66,16 +70,16 @@ Config ReadConfig(std::istream& file) {
     limit("limits.account_kb", config.account_kb);
     limit("limits.address_reports_kb", config.address_reports_kb);
     limit("limits.written_kb_per_minute", config.written_kb_per_minute);
+}
 
-    options::variables_map values;
-    options::store(options::parse_config_file(file, keys), values);
-    options::notify(values);
+// What holds only between keys.
+void CheckTogether(const Config& config) {
     if (config.tls_certificate.empty() != config.tls_key.empty()) {
         throw std::runtime_error("tls.certificate and tls.key must be set together");
     }
-    for (const auto& [name, provider] : providers) {
-        if (provider.keys.empty() != provider.issuer.empty() ||
-            provider.keys.empty() != provider.audience.empty()) {
+    for (const auto& [name, provider] : ProvidersOf(config)) {
+        if (provider->keys.empty() != provider->issuer.empty() ||
+            provider->keys.empty() != provider->audience.empty()) {
             throw std::runtime_error(name + " needs issuer, audience and keys together");
         }
     }
@@ -86,6 +90,18 @@ Config ReadConfig(std::istream& file) {
     if (config.minimum_version > 0 && config.update_link.empty()) {
         throw std::runtime_error("web.minimum_version needs web.update_link");
     }
+}
+
+}  // namespace
+
+Config ReadConfig(std::istream& file) {
+    Config config;
+    options::options_description keys;
+    AddKeys(keys, config);
+    options::variables_map values;
+    options::store(options::parse_config_file(file, keys), values);
+    options::notify(values);
+    CheckTogether(config);
     return config;
 }
 
