@@ -359,7 +359,7 @@ TEST_F(Rooms, APlaceIsKeptOnlyForThePlayerTimeToLive) {
 
 TEST_F(Rooms, ARoomOutlivesItsLastActivePlayerByItsOwnTimeToLive) {
     const std::tuple<int, double, const char*> cases[] = {
-        {0, 1, "join 1"}, {5000, 4, "joined"}, {5000, 6, "join 1"}};
+        {0, 1, "join 1"}, {5000, 4, "joined"}, {5000, 6, "join 1"}, {600'000, 301, "join 1"}};
     for (const auto& [ttl_ms, absence, outcome] : cases) {
         Player& player = Connect(QString::number(absence));
         player.rooms.CreateRoom(player.session.user_id, options);

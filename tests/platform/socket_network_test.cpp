@@ -180,6 +180,7 @@ TEST_F(Sockets, TheServerRefusesWhatIsMalformedOrTooLarge) {
     const std::pair<QByteArray, const char*> cases[] = {
         {"\x16\x03 nonsense\r\n\r\n", "HTTP/1.1 400"},
         {"POST /accounts/create HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n", "HTTP/1.1 413"},
+        {"POST /accounts/create HTTP/1.1\r\nContent-Length: 70000\r\n\r\n", "HTTP/1.1 413"},
     };
     for (const auto& [request, status] : cases) {
         QTcpSocket socket;

@@ -168,6 +168,8 @@ TEST_F(AccessRulesTest, TheGiftIsClaimedOnceForTheDayOfTheSignIn) {
 
     ASSERT_TRUE(Does("ada", R"("userlist/ME/lastlogin": 1750200000000)"));
     EXPECT_FALSE(Does("ada", R"("loginrewards/17-6-2025/ME": true)"));
+    ASSERT_TRUE(Does("ada", R"("userlist/ME/lastlogin": 1749900000000)"));
+    EXPECT_FALSE(Does("ada", R"("loginrewards/14-6-2025/ME": true)")) << "a sign-in of a day gone by";
 }
 
 TEST_F(AccessRulesTest, ReportsAreAddedWithinBoundsAndNeverOverwritten) {

@@ -68,6 +68,7 @@ TEST_F(AccountsTest, BadRequestsGetTheirError) {
     } cases[] = {
         {"/accounts/create", R"({"email":"no-at-sign","password":"long enough"})", "invalid-email"},
         {"/accounts/create", R"({"email":7,"password":"long enough"})", "invalid-email"},
+        {"/accounts/create", R"({"email":"@koz.example","password":"long enough"})", "invalid-email"},
         {"/accounts/create", R"({"email":"a@b","password":"short"})", "weak-password"},
         {"/accounts/create", "[1, 2", "bad-request"},
         {"/accounts/create", R"({"email":"a@b","password":")" + std::string(20'000, 'x') + "\"}",
@@ -236,6 +237,23 @@ TEST_F(AccountsTest, OthersAtTheSameAddressLeaveASignInAlone) {
     EXPECT_EQ(from("nat", "sign-in", {{"provider", "google.com"}, {"id_token", google}}).status,
               http_status::kOk);
     EXPECT_EQ(sign_in("elsewhere", "guest1@koz.example", "wrong horse"), http_status::kUnauthorized);
+}
+
+// However many sign-ins come at once, what waits for the database and the hashing stays bounded.
+TEST_F(AccountsTest, AFloodOfRequestsIsTurnedAwayAtOnceBeyondThoseUnderWay) {
+    Start();
+    std::vector<HttpResponse> answers;
+    const HttpRequest sign_in{.method = "POST",
+                              .target = "/accounts/sign-in",
+                              .body = R"({"provider": "password", "email": "a@b", "password": "guess"})"};
+    constexpr int kRequests = 3000;
+    for (int request = 0; request < kRequests; ++request) {
+        backend->Handle(sign_in, [&](HttpResponse response) { answers.push_back(std::move(response)); });
+    }
+    EXPECT_FALSE(answers.empty());
+    for (const HttpResponse& answer : answers) EXPECT_EQ(answer.status, http_status::kTooManyRequests);
+    executor.Drain();
+    EXPECT_EQ(answers.size(), std::size_t{kRequests}) << "the others are answered in their turn";
 }
 
 TEST_F(AccountsTest, APasswordIsGuessedOnlySoOftenFromOneAddress) {

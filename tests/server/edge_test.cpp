@@ -84,6 +84,17 @@ TEST(ServerEdge, AWebSocketOpensOnlyAtAServiceAndCarriesOnlyText) {
     EXPECT_EQ(binary.Reason().code, websocket::close_code::unknown_data);
 }
 
+TEST(ServerEdge, AConnectionBeyondTheLimitIsClosedAndTheOthersGoOn) {
+    const TemporaryFolder folder;
+    const ServerProcess server(folder.Path(), "limits.connections = 2\n");
+    Socket first(server.Port()), second(server.Port());
+    ASSERT_EQ(first.Upgrade("/db"), 101u);
+    ASSERT_EQ(second.Upgrade("/db"), 101u);
+    EXPECT_NE(Socket(server.Port()).Upgrade("/db"), 101u);
+    first.Send("{}");
+    EXPECT_THAT(first.Receive(), testing::HasSubstr("now"));
+}
+
 // A listener with a logic thread and two network threads of its own, whose channels tell what they see.
 // A channel echoes "echo" frames, answers "bye" by closing, and waits on "wait" until `Release`.
 class Edge {

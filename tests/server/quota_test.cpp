@@ -76,6 +76,7 @@ TEST_P(QuotaTest, AnAccountStoresUpToItsQuotaOverAllItOwns) {
     // The administrator is never refused, but what it stores for a player counts, and what it removes too.
     EXPECT_EQ(Write(admin_, "userlist/ada/note", json::string(9000, 'x')), "ok");
     EXPECT_EQ(Write(ada_, "rewardadstimer/ada", 1), Refusal::kQuota);
+    EXPECT_EQ(Write(ada_, "userscorelog/ada/0", nullptr), "ok") << "freeing room over the quota";
     EXPECT_EQ(Write(admin_, "userlist", nullptr), "ok");
     EXPECT_EQ(Write(admin_, "userscorelog", nullptr), "ok");
     EXPECT_EQ(Fill(ada_, "userscorelog/ada", ScoreEntry()), entries) << "all of it freed";
@@ -92,6 +93,28 @@ TEST_P(QuotaTest, ErrorReportsCountAgainstTheirSender) {
     EXPECT_EQ(Write(admin_, "errorlist/OnConnectionFail", nullptr), "ok");
     EXPECT_EQ(Write(anonymous, "errorlist/OnConnectionFail/again", report), "ok") << "freed by the removal";
     EXPECT_EQ(Write(ada_, "errorlist/Mine/more", report), Refusal::kQuota) << "another kind stays";
+}
+
+// What a player sends another counts against the sender, so that nobody can fill someone else's room.
+TEST_P(QuotaTest, WhatOnePlayerSendsAnotherCountsAgainstTheSender) {
+    const auto stored = [this](const std::string& owner) {
+        return std::stoll(
+            sql_->QueryValue("SELECT bytes FROM stored_bytes WHERE owner = ?", {owner}).value_or("0"));
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"friendlistrequest/bora/ada", "ada"},
+        {"invites/bora/ada", "ada"},
+        {"friendlistrequest/bora/unread_count", "bora"},
+        {"friendlist/bora/ada", "bora"},
+        {"blocklist/bora/ada", "bora"},
+        {"config/variable/note", ""},
+    };
+    for (const auto& [path, owner] : cases) {
+        const std::int64_t ada = stored("ada"), bora = stored("bora");
+        ASSERT_EQ(Write(admin_, path, "a note"), "ok") << path;
+        EXPECT_EQ(stored("ada") > ada, owner == std::string("ada")) << path;
+        EXPECT_EQ(stored("bora") > bora, owner == std::string("bora")) << path;
+    }
 }
 
 TEST_P(QuotaTest, ServersRacingForOneAccountsRoomGrantItOnce) {

@@ -187,6 +187,41 @@ TEST_F(RoomFrames, ACallGoesToTheOneMemberNamedOrFailsAloud) {
     EXPECT_FALSE(ayse.peer->closed || bora.peer->closed);
 }
 
+// One connection must not take all of the server's rooms.
+TEST_F(RoomFrames, AConnectionCreatesTenRoomsAtOnceAndThenOneASecond) {
+    const Client ayse = Open({Hello("ayse")});
+    const auto create = [&](int room) {
+        json::object request = *DecodeFrame(kSoundFrames[0]);
+        request["op"] = "create";
+        request["room"] = "r" + std::to_string(room);
+        ayse.peer->frames.clear();
+        ayse.channel->OnFrame(serialize(request));
+        ayse.channel->OnFrame(R"({"op":"leave"})");
+        executor.Drain();
+        return std::string(DecodeFrame(ayse.peer->frames.at(0))->at("op").as_string());
+    };
+    for (int room = 0; room < 10; ++room) EXPECT_EQ(create(room), "joined") << room;
+    EXPECT_EQ(create(10), "join_failed");
+    clock.Advance(kSecond);
+    EXPECT_EQ(create(11), "joined");
+    EXPECT_EQ(create(12), "join_failed");
+    EXPECT_FALSE(ayse.peer->closed);
+}
+
+// A match writes the same keys for hours: a table holds what is in it now, not all that was ever written.
+TEST_F(RoomFrames, PropertiesWrittenOverAndOverStayWithinTheirBounds) {
+    const Client ayse = Open({Hello("ayse"), kSoundFrames[0]});
+    const json::object set{{"set", {{"C", json::string(1000, 'x')}}}, {"expect", json::object()}};
+    for (const char* table : {"room_set", "player_set"}) {
+        json::object write = set;
+        write["op"] = table;
+        for (int time = 0; time < 40; ++time) ayse.channel->OnFrame(serialize(write));
+    }
+    executor.Drain();
+    EXPECT_THAT(ayse.peer->frames, testing::Not(testing::Contains(testing::HasSubstr("refused"))));
+    EXPECT_FALSE(ayse.peer->closed);
+}
+
 TEST_F(RoomFrames, APlayerCannotWriteOrCallInAnothersName) {
     const Client ayse = Open({Hello("ayse"), kSoundFrames[0]});
     const Client mallory = Open({Hello("mallory"), kSoundFrames[0],

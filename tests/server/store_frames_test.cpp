@@ -212,7 +212,7 @@ TEST_F(StoreFrames, AForbiddenOrOversizedListenIsRefusedAndChangesNothing) {
 
     client.peer->frames.clear();
     backend->GetStore().Set("userlist/bora/coin", 6);
-    backend->GetStore().Set("config/big/0", 1);
+    backend->GetStore().Set("config/big", 1);
     backend->GetStore().Set(counter, 5);
     backend->Tick();
     executor.Drain();
@@ -222,24 +222,56 @@ TEST_F(StoreFrames, AForbiddenOrOversizedListenIsRefusedAndChangesNothing) {
                 testing::ElementsAre(json::object{{"id", 4}}));
 }
 
-TEST_F(StoreFrames, AConnectionWritesOnlySoFast) {
+TEST_F(StoreFrames, AConnectionHasAtMost32ListenersAnd8WritesOnDisconnect) {
+    Client client = Connect();
+    const std::string record = "userlist/" + user_;
+    const auto error = [&](const json::object& request) -> std::string {
+        const json::object answer = Ask(client, request).back();
+        return answer.contains("error") ? answer.at("error").as_string().c_str() : "ok";
+    };
+    const auto listen = [&](int listener) {
+        return error({{"op", "listen"}, {"id", 1}, {"listener", listener}, {"path", record}});
+    };
+    const auto farewell = [&](int entry) {
+        return error({{"op", "on_disconnect"},
+                      {"id", 2},
+                      {"set", {{record + "/gone" + std::to_string(entry), true}}}});
+    };
+    for (int listener = 1; listener <= 32; ++listener) ASSERT_EQ(listen(listener), "ok") << listener;
+    EXPECT_EQ(listen(33), "too-large");
+    EXPECT_EQ(listen(32), "ok") << "one that replaces another";
+    for (int entry = 1; entry <= 8; ++entry) ASSERT_EQ(farewell(entry), "ok") << entry;
+    EXPECT_EQ(farewell(9), "too-large");
+    EXPECT_EQ(farewell(8), "ok") << "a path that is written already";
+}
+
+TEST_F(StoreFrames, AConnectionWritesOnlySoFastUnlessItIsTheAdministrators) {
+    constexpr auto kConsole = "console@koz.example";
     config.written_kb_per_minute = 16;
+    config.user_id_seed = "seed";
+    config.administrator = NewUserId(config.user_id_seed, {"password", kConsole});
     Start();
     SetUp();
-    Client client = Connect(), other = Connect();
-    const auto write = [&](Client& to, int entry) -> std::string {
+    Client client = Connect(), other = Connect(), console = Connect();
+    const auto write = [&](Client& to, int entry, const json::value& token) -> std::string {
         const json::object values{
             {"userscorelog/" + user_ + "/" + std::to_string(entry), json::string(7000, 'x')}};
-        const auto answers = Ask(to, {{"op", "write"}, {"id", entry}, {"set", values}});
+        const json::object request{{"op", "write"}, {"id", entry}, {"set", values}};
+        const auto answers = Exchange(to, {{"token", token}, {"requests", json::array{request}}});
         return answers.at(0).contains("error") ? answers.at(0).at("error").as_string().c_str() : "ok";
     };
-    EXPECT_EQ(write(client, 1), "ok");
-    EXPECT_EQ(write(client, 2), "ok");
-    EXPECT_EQ(write(client, 3), "quota");
-    EXPECT_EQ(write(other, 4), "ok") << "another connection";
+    EXPECT_EQ(write(client, 1, token_), "ok");
+    EXPECT_EQ(write(client, 2, token_), "ok");
+    EXPECT_EQ(write(client, 3, token_), "quota");
+    EXPECT_EQ(write(other, 4, token_), "ok") << "another connection";
     clock.Advance(30 * kSecond);
-    EXPECT_EQ(write(client, 5), "ok");
-    EXPECT_EQ(write(client, 6), "quota");
+    EXPECT_EQ(write(client, 5, token_), "ok");
+    EXPECT_EQ(write(client, 6, token_), "quota");
+
+    // The console copies whole lists at a time.
+    const json::value administrator =
+        Post("/accounts/create", {{"email", kConsole}, {"password", "long enough"}}).at("token");
+    for (int entry = 7; entry < 10; ++entry) EXPECT_EQ(write(console, entry, administrator), "ok") << entry;
 }
 
 TEST_F(StoreFrames, ASignOutEndsTheListenersOfThatSessionOnEveryConnection) {

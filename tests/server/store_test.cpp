@@ -126,6 +126,34 @@ TEST_P(StoreTest, QueriesAgreeWithAndWithoutIndexAndPaging) {
             EXPECT_EQ(Keys(request, 1), keys) << request << " in pages";
         }
     }
+    // Whatever their size, pages that end just where a child ends still say where the next one begins.
+    for (std::size_t page = 2; page < 600; ++page) {
+        ASSERT_EQ(Keys({{"path", "userlist"}}, page), cases[0].second) << "pages of " << page << " bytes";
+    }
+}
+
+// A position that no page gave is refused rather than guessed at, and a list without an index is sorted in
+// memory, which must not cost a lot.
+TEST_P(StoreTest, AQueryBeyondWhatCanBeAnsweredIsRefused) {
+    json::object big;
+    for (int entry = 0; entry < 70; ++entry)
+        big[std::to_string(entry)] = {{"coin", json::string(16'000, 'x')}};
+    store_->Set("big", big);
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"path": "big", "limit": 0})", Refusal::kInvalid},
+        {R"({"path": "big", "after": ""})", Refusal::kInvalid},
+        {R"({"path": "big", "after": "1"})", Refusal::kInvalid},
+        {R"({"path": "big", "after": "1\u0000\t"})", Refusal::kInvalid},
+        {R"({"path": "big", "order_by": "coin"})", Refusal::kTooLarge},
+    };
+    for (const auto& [request, code] : cases) {
+        try {
+            store_->Read(kAdministrator, Query::Parse(parse(request).as_object()), 1 << 20);
+            ADD_FAILURE() << request << " was answered";
+        } catch (const Refusal& refusal) {
+            EXPECT_STREQ(refusal.code, code) << request;
+        }
+    }
 }
 
 TEST_P(StoreTest, AResentWriteIsAppliedOnceAndALateOneNever) {
