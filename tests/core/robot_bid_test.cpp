@@ -41,6 +41,7 @@ TEST(RobotBid, BidsItsEstimateOrPasses) {
         {Variant::Auction, "CAK5432 H765432 SA", 0, 7, 7},          // a void and a bare ace add one each
         {Variant::Auction, "CAKQ432 H765432 SK", 0, 5, 5},          // but not with the three top trumps
         {Variant::Auction, "CAK5432 H765432 SA", 7, 7, 0},          // offline, a pass keeps its estimate
+        {Variant::Auction, "CKQJT98765432 HA", 0, 13, 13},          // 14 on paper, but no more than the hand
         {Variant::Partners, "CAK65432 H32 S32 D32", 0, 8, 8},       // seven trumps open
         {Variant::ThreeSeats, "CAK432 HAK32 SA32 D5432", 8, 9, 9},  // 6, a ruff, and 2 hoped for
     };

@@ -29,6 +29,7 @@ TEST(Scoring, ScoresAHandOfEachVariant) {
         ScoreLimits limits{};
     } cases[] = {
         {Variant::Spades, 0, {4, 4, 0, 0}, {6, 7, 0, 2}, {42, -40, 50, -50}},
+        {Variant::Spades, 0, {4, 4, 0, 0}, {6, 6, 1, 0}, {42, 42, -50, 50}},
         {Variant::Spades, 0, {4, 4, 1, 1}, {9, 3, 1, 0}, {45, -40, 10, -10}, {.MaxSideCount = 0}},
         {Variant::Auction, 1, {0, 8, 3, 0}, {3, 9, 1, 0}, {3, 9, 1, -8}},
         {Variant::Auction, 1, {6, 8, 0, 0}, {3, 7, 2, 1}, {3, -8, 2, 1}},
@@ -36,6 +37,7 @@ TEST(Scoring, ScoresAHandOfEachVariant) {
         {Variant::Partners, 3, {0, 2, 0, 9}, {3, 4, 2, 4}, {5, -9}},
         {Variant::Partners, 0, {8, 0, 8, 0}, {13, 0, 0, 0}, {13, -8}},
         {Variant::Partners, 1, {0, 8, 0, 0}, {1, 12, 0, 0}, {-8, 12}, {.PartnerMinWinCount = 2}},
+        {Variant::Partners, 1, {0, 8, 0, 0}, {1, 10, 1, 1}, {2, 11}, {.PartnerMinWinCount = 2}},
     };
     for (const auto& hand : cases) {
         Rules rules(hand.variant);

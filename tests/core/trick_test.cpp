@@ -48,6 +48,17 @@ TEST(Trick, TheTrumpStyleDecidesWhenATrumpMayLead) {
     }
 }
 
+// A trump led from a hand of nothing else, or from the three top trumps, breaks trumps for every later lead.
+TEST(Trick, ALedTrumpBreaksTrumpsForTheNextLeader) {
+    for (const auto& [style, leader] :
+         {std::pair{TrumpLead::AfterRuff, "S2"}, {TrumpLead::AceKingQueen, "SAKQ2 H2"}}) {
+        SmallTable table({leader, "S36 H3", "S4 H4", "S5 H5"});
+        table.rules.TrumpStyle = style;
+        EXPECT_EQ(table.Play("S2 S6 S4 S5").winner, 1);
+        EXPECT_TRUE(MayPlay(table.State(), CardsOf("S3", 2).front())) << leader;
+    }
+}
+
 TEST(Trick, ACardMustBeInItsOwnersHand) {
     SmallTable table({"H2", "H3"}, Variant::ThreeSeats);
     for (const int user : {-1, 0, 2, 4}) EXPECT_FALSE(MayPlay(table.State(), CardsOf("H2", user).front()));
