@@ -142,6 +142,17 @@ TEST(Matching, ACustomRoomTurnsAwayWhoCannotPayOrComesTooLate) {
     ASSERT_OK(IsTold(party, guest, "Üzgünüz bu odada oyun başladı!"));
 }
 
+TEST(Matching, ACustomRoomLetsInWhoHasJustItsFee) {
+    Party party;
+    OnlinePlayer& guest = party.Arrive();
+    ASSERT_OK(party.Seat(kCustomThreeSeats, 1));
+    party.SetCoins(guest, GetMyEntryScore(party[1].Table()->MaxRoomAward));
+    guest.Session()->SetListeners(true);
+    guest.Session()->Matching.PlayJustRoom(RoomOf(party[1]).name);
+    ASSERT_OK(party.RunUntil(
+        [&] { return guest.Table() && guest.Session()->SeatOf(guest.Session()->Me()) != kNoSeat; }));
+}
+
 TEST(Matching, AnOutdatedSeatOfACustomRoomIsTakenOver) {
     Party party;
     OnlinePlayer& guest = party.Arrive();

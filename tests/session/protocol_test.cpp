@@ -79,6 +79,8 @@ TEST(History, GivesTheMissedStepsInOrderAcrossTheRingsEnd) {
 TEST(History, TurnsAwayWhoeverMissedTooMuch) {
     Properties spoilt = RoomAfter(46);
     spoilt["SR8"] = "{";
+    Properties ahead = RoomAfter(46);
+    ahead[room_key::Sequence] = 47;
     const std::tuple<const char*, Properties, int, int> cases[] = {
         {"a new room", RoomAfter(kNoSequence), kNoSequence, kNoMessage},
         {"nothing", RoomAfter(46), 46, kNoMessage},
@@ -88,6 +90,7 @@ TEST(History, TurnsAwayWhoeverMissedTooMuch) {
         {"nine cards", RoomAfter(46, CardsFrom(38, 9)), 36, lobby_message::TurnPassedTwice},
         {"two deals", RoomAfter(46, {{41, Step::Deal}, {45, Step::Deal}}), 40, lobby_message::HandMovedOn},
         {"an unreadable entry", spoilt, 40, lobby_message::TableBroken},
+        {"a step beyond the ring", ahead, 40, lobby_message::TableBroken},
     };
     for (const auto& [missed, room, last_taken, refusal] : cases) {
         EXPECT_EQ(ReadMissedSteps(room, last_taken).refusal, refusal) << missed;

@@ -49,6 +49,30 @@ TEST(Charges, WhoLeavesARandomRoomEarlyPaysItsFeeEverywhereOrNowhere) {
     }
 }
 
+// Once the fee is taken, leaving costs the leave penalty, unless the player leads or is left alone.
+TEST(Charges, LeavingCostsAPenaltyOnlyBehindTheLeaderAndInCompany) {
+    Party party;
+    ASSERT_OK(party.Seat(kRandomThreeSeats, 2));
+    OnlinePlayer& player = party[0];
+    const qint64 start = party.StoredCoins(player);
+    ASSERT_OK(party.RunUntil([&] { return player.Phone.Statics().Coin < start; }));
+    ScoreRows& rows = player.Session()->Context->MyCardMemory.MyScoreTable;
+    const auto pays_with = [&](const std::vector<int>& totals) {
+        for (std::size_t row = 0; row < totals.size(); ++row) rows.at(row).Value = {totals[row]};
+        return player.Session()->Coins.IfPenaltyExit();
+    };
+    EXPECT_FALSE(pays_with({10, 5, 3})) << "leading";
+    EXPECT_FALSE(pays_with({10, 10, 3})) << "level with the leader";
+    EXPECT_TRUE(pays_with({5, 10, 3})) << "second";
+    EXPECT_TRUE(pays_with({3, 10, 5})) << "last";
+    for (ScoreTable& row : rows) row.Value.clear();
+
+    party[1].WantsOut = true;
+    ASSERT_OK(party.RunUntil([&] { return party[1].RestsInLobby(); }));
+    ASSERT_TRUE(player.Table()->IsUserReady);
+    EXPECT_FALSE(pays_with({5, 10, 3})) << "alone";
+}
+
 TEST(Charges, ACustomRoomStartsWithEverySeatReadyAndChargesOnce) {
     Party party;
     OnlinePlayer& last = party.Arrive();
