@@ -136,6 +136,27 @@ TEST_F(OnlineTable, AMatchGoesOnUntilSomebodyLeadsAndWhoCannotPayForTheNextLeave
     EXPECT_FALSE(party_[0].Table());
 }
 
+TEST_F(OnlineTable, WhoseAwardMakesUpJustTheNextFeeStays) {
+    ASSERT_OK(Deal(Variant::Auction, 1));
+    Table(0).GameCountsOnlineIhale = 1;
+    for (ScoreTable& row : Table(0).MyCardMemory.MyScoreTable) row.AddValue(-100);
+    SetPlaying(true);
+    ASSERT_OK(party_.RunUntil([&] { return Table(0).HandsScored() == 2 && Table(0).IsBeginGame; }, 300));
+    // The fee is taken on the phone, and five seconds later in the user record.
+    ASSERT_OK(party_.RunUntil([&] { return party_[0].Session()->Coins.isPenaltyPointControl; }, 60));
+    party_.Run(6);
+    ASSERT_EQ(Table(0).HandsScored(), 2);
+
+    // No hand can close the gap, so seat 0 ends second and wins 400.
+    Table(0).MyCardMemory.MyScoreTable[0].Value[0] = 50;
+    Table(0).MyCardMemory.MyScoreTable[1].Value[0] = 200;
+    party_.SetCoins(party_[0], GetMyEntryScore(Table(0).MaxRoomAward) - 400);
+    ASSERT_OK(party_.RunUntil([&] { return !Table(0).IsUserReady; }, 300));
+    party_.Run(15);
+    ASSERT_TRUE(party_[0].Table());
+    EXPECT_EQ(Phone(0).Statics().Coin, GetMyEntryScore(Table(0).MaxRoomAward));
+}
+
 TEST_F(OnlineTable, WhoCannotPayLeavesAlsoWhenTheNextMatchIsDealtFirst) {
     ASSERT_OK(Deal(Variant::Auction, 1));
     Table(0).GameCountsOnlineIhale = 1;
