@@ -122,6 +122,18 @@ TEST(Matching, AStaleRoomIsRefusedInTheLobbyAndAnotherIsFound) {
     EXPECT_TRUE(party.GetWorld().Server().Read("errorlist/EmptyRoomTTL").isObject());
 }
 
+TEST(Matching, ARoomOfAnotherSizeThanItsTableIsRefusedAndAnotherIsFound) {
+    Party party;
+    OnlinePlayer& second = party.Arrive();
+    OnlinePlayer& creator = party.Arrive();
+    ASSERT_TRUE(RoomsOf(creator).CreateRoom(
+        "wrong", {.lobby = kRandomAuction.Lobby(), .scene = kRandomAuction.Scene(), .max_players = 3}));
+    party.Run(3);
+    ASSERT_OK(party.Send(second, kRandomAuction));
+    EXPECT_NE(RoomOf(second).name, "wrong");
+    EXPECT_TRUE(party.GetWorld().Server().Read("errorlist/EmptyRoomTTL").isObject());
+}
+
 TEST(Matching, ACustomRoomTurnsAwayWhoCannotPayOrComesTooLate) {
     Party party;
     OnlinePlayer& guest = party.Arrive();
