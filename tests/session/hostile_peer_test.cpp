@@ -109,6 +109,15 @@ TEST_F(HostilePeer, ABadDealEndsTheTableWithAMessage) {
         ASSERT_OK(IsTold(party_, player, lobby_message::TableBroken, 5));
 }
 
+// Even with a whole deck: a hand is never dealt again while its cards are being played.
+TEST_F(HostilePeer, SoDoesADealInTheMiddleOfAHand) {
+    ASSERT_OK(HoldTurn(party_, Honest(), Step::Card));
+    const QJsonValue deck = Rogue().CurrentRoom().properties.value(room_key::Deck);
+    WriteStep(Step::Deal, {{"st", QJsonValue()}, {room_key::Deck, deck}, {"B", 0}});
+    for (const OnlinePlayer& player : party_.Players())
+        ASSERT_OK(IsTold(party_, player, lobby_message::TableBroken, 5));
+}
+
 TEST_F(HostilePeer, SoDoesASequenceNumberOutOfTurn) {
     Rogue().SetRoomProperties({{room_key::Sequence, 1000}});
     ASSERT_OK(IsTold(party_, Honest(), lobby_message::TableBroken, 5));
