@@ -121,11 +121,7 @@ TEST_F(OnlineTable, TheDucksOfASeatDoNotHangOnTheNewsOfItsPlayer) {
 }
 
 TEST_F(OnlineTable, AMatchGoesOnUntilSomebodyLeadsAndWhoCannotPayForTheNextLeaves) {
-    ASSERT_OK(Deal(Variant::Auction, 1));
-    Table(0).GameCountsOnlineIhale = 1;
-    for (ScoreTable& row : Table(0).MyCardMemory.MyScoreTable) row.AddValue(-100);
-    SetPlaying(true);
-    ASSERT_OK(party_.RunUntil([&] { return Table(0).HandsScored() == 2 && Table(0).IsBeginGame; }, 300));
+    ASSERT_OK(PlayTwoHandsOfATiedMatch());
 
     Table(0).MyCardMemory.MyScoreTable[1].Value[0] = 100;
     party_.SetCoins(party_[0], 0);
@@ -137,11 +133,7 @@ TEST_F(OnlineTable, AMatchGoesOnUntilSomebodyLeadsAndWhoCannotPayForTheNextLeave
 }
 
 TEST_F(OnlineTable, WhoseAwardMakesUpJustTheNextFeeStays) {
-    ASSERT_OK(Deal(Variant::Auction, 1));
-    Table(0).GameCountsOnlineIhale = 1;
-    for (ScoreTable& row : Table(0).MyCardMemory.MyScoreTable) row.AddValue(-100);
-    SetPlaying(true);
-    ASSERT_OK(party_.RunUntil([&] { return Table(0).HandsScored() == 2 && Table(0).IsBeginGame; }, 300));
+    ASSERT_OK(PlayTwoHandsOfATiedMatch());
     // The fee is taken on the phone, and five seconds later in the user record.
     ASSERT_OK(party_.RunUntil([&] { return party_[0].Session()->Coins.isPenaltyPointControl; }, 60));
     party_.Run(6);

@@ -61,6 +61,15 @@ protected:
         return {};
     }
 
+    // Two hands into a match of one hand, which goes on while nobody leads.
+    Outcome PlayTwoHandsOfATiedMatch() {
+        if (const Outcome dealt = Deal(Variant::Auction, 1); !dealt) return dealt;
+        Table(0).GameCountsOnlineIhale = 1;
+        for (ScoreTable& row : Table(0).MyCardMemory.MyScoreTable) row.AddValue(-100);
+        SetPlaying(true);
+        return party_.RunUntil([&] { return Table(0).HandsScored() == 2 && Table(0).IsBeginGame; }, 300);
+    }
+
     // The others play, until the clock runs for this seat; then nobody does.
     Outcome PlayUpTo(int seat) {
         for (int each = 0; each < std::ssize(party_.Players()); ++each) party_[each].Plays = each != seat;
