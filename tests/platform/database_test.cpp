@@ -219,6 +219,44 @@ TEST_F(DatabaseTest, TheWriteOnDisconnectFollowsEveryKindOfLoss) {
     EXPECT_EQ(server_.Read(path), "Offline");
 }
 
+// Another account signing in on the same game keeps its own promise across connections, and not the one
+// that the first account's session was given, even when the answer comes after the change.
+TEST_F(DatabaseTest, AWriteOnDisconnectStaysWithTheAccountThatAskedForIt) {
+    const QString first = "whoisonline/" + ada_.id;
+    ASSERT_EQ(Outcome(ada_.db.Reference(first + "/status").SetValueOnDisconnect("Offline")), "ok");
+    const Task<> late = ada_.db.Reference(first + "/seen").SetValueOnDisconnect(1);
+    const LoopbackServer::Session bora = server_.NewSession("bora");
+    ada_.db.SetSessionToken(bora.token);
+    ASSERT_EQ(Outcome(late), "ok");
+    const QString path = "whoisonline/" + bora.user_id + "/status";
+    const DatabaseReference status = ada_.db.Reference(path);
+    ASSERT_EQ(Outcome(status.SetValue("Online")), "ok");
+    ASSERT_EQ(Outcome(status.SetValueOnDisconnect("Offline")), "ok");
+    ada_.db.Reconnected.Listen(&ada_, [status] { status.SetValue("Online"); });
+    for (int cut = 0; cut < 2; ++cut) {
+        ada_.network.Cut(15, CutKind::Noticed);
+        Wait(14);
+        EXPECT_EQ(server_.Read(path), "Offline") << cut;
+        Wait(30);
+        EXPECT_EQ(server_.Read(path), "Online") << cut;
+    }
+}
+
+// The change belongs to a component that is gone, and may not be called.
+TEST_F(DatabaseTest, ATransactionWhoseOwnerIsGoneChangesNothing) {
+    server_.Write(CoinPath(), 5);
+    bool called = false;
+    auto owner = std::make_unique<QObject>();
+    const Task<Snapshot> raise = ada_.Coin().RunTransaction(owner.get(), [&called](const Snapshot& coin) {
+        called = true;
+        return coin.Integer().value_or(0) + 1;
+    });
+    owner.reset();
+    EXPECT_EQ(Outcome(raise), Failure::kCancelled);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(server_.Read(CoinPath()), 5);
+}
+
 TEST_F(DatabaseTest, AWriteThatFailedIsNeverAppliedLater) {
     ada_.network.SetServerReachable(false);
     const Task<> unsent = ada_.Coin().SetValue(1);

@@ -164,6 +164,7 @@ TEST_F(Rooms, PlayerPropertiesTravelWithThePlayer) {
     Player& ayse = Seat("ayse");
     Player& can = Connect("can");
     can.rooms.SetPlayerProperties({{"seat", -1}, {"IMG", kAbsent}});
+    EXPECT_FALSE(can.rooms.SetPlayerProperties({{"seat", 1}}, {{"seat", 0}}));
     can.rooms.JoinRoom("table");
     can.rooms.SetPlayerProperties({{"C", 5'000'000'000LL}});
     Settle();
@@ -177,11 +178,12 @@ TEST_F(Rooms, PlayerPropertiesTravelWithThePlayer) {
 
     Settle();
     can.rooms.SetPlayerProperties({{"C", 7}});
+    can.rooms.SetPlayerProperties({{"seat", 4}}, {{"seat", 9}});
     can.rooms.LeaveRoom();
     Run();
     EXPECT_THAT(can.Heard(), ElementsAre("left", "ready"));
     EXPECT_THAT(ayse.Heard(), ElementsAre(R"(can{"C":7})", "can gone"));
-    EXPECT_EQ(can.rooms.LocalPlayer().properties["C"], 7);
+    EXPECT_EQ(can.rooms.LocalPlayer().properties, (Properties{{"seat", 2}, {"C", 7}}));
 }
 
 TEST_F(Rooms, ANicknameCutInsideAnEmojiStillEnters) {

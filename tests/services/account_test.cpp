@@ -90,14 +90,23 @@ TEST_F(AccountTest, ADeletionRequestSignsOutOnlyOnceItIsStored) {
     EXPECT_TRUE(Clickable("GuestLoginButton"));
 }
 
-TEST_F(AccountTest, EveryFifthSignInAsksForARatingUntilThePlayerDeclines) {
+TEST_F(AccountTest, EveryFifthSignInAsksForARatingUntilThePlayerDeclinesOrRates) {
     Launch();
+    QString id;
     for (const auto& [earlier_sign_ins, asks] : {std::pair{3, false}, {4, true}, {9, false}}) {
         player->Settings().SetFloat("play_count", earlier_sign_ins);
         ASSERT_OK(SignIn(*player));
+        id = Gateway().MAuthKey;
         ASSERT_EQ(player->Shown("RateBox"), asks) << earlier_sign_ins;
         if (asks) ASSERT_OK(player->Tap("RateNeverButton"));
         player->Wait(0.3);
+        Restart();
+    }
+    for (const auto& [rate, asks] : {std::pair{7, false}, {6, true}}) {
+        Write("userlist/" + id + "/rateus", rate);
+        player->Settings().SetFloat("play_count", 4);
+        ASSERT_OK(SignIn(*player));
+        EXPECT_EQ(player->Shown("RateBox"), asks) << rate;
         Restart();
     }
 }

@@ -65,6 +65,7 @@ TEST_P(ProviderTest, SignsInThroughTheChooserAndByItselfTheNextTime) {
     EXPECT_EQ(Record()["IMG"], param.picture);
     EXPECT_EQ(Record()["fcb_coin"], -StoredCoins());
     EXPECT_EQ(Read(Own("whoisonline", "status")), "Online");
+    EXPECT_EQ(Read(Own("whoisonline", "coin")), 5000);  // What it signed in with, before the day's gift.
     EXPECT_EQ(Read(QString("findkeytoid/") + kAyseOnFacebook) == id, facebook);
     EXPECT_EQ(Read(Own("findkeytopictrue")).isString(), !facebook);
     EXPECT_FALSE(player->Find("UserPhoto")->GetSprite().photo.isNull());
