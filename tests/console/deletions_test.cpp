@@ -67,6 +67,7 @@ TEST_F(DeletionsTest, EachRequestIsDroppedKeptOrCarriedOut) {
         {"waiting", timed("time", 5), DaysAgo(29.9), kKept},
         {"returned", timed("time", 50), DaysAgo(40), kDropped},
         {"returned_capital", timed("Time", 50), DaysAgo(40), kDropped},
+        {"same_moment", timed("time", 40), DaysAgo(40), kAnonymised},
         {"plain_idle", true, DaysAgo(31), kAnonymised},
         {"plain_waiting", true, DaysAgo(3), kKept},
         {"undated", timed("time", 50), "", kKept},

@@ -53,7 +53,8 @@ TEST_F(UserJobsTest, ACoinSendIsPaidOnceWheneverTheConnectionBreaksOrThePlayerWi
             Begin("ReScoreUpdate");
             admin.Wait(frames * Driver::kFrame);
             cut ? Disconnect() : Write("userlist/a/coin", *Read("userlist/a/coin").Integer() + 7);
-            Finish();
+            const QString ended = Finish();
+            EXPECT_TRUE(cut || ended == "bitti") << "a player's own change is no failure " << frames;
             admin.GetNetwork().Restore();
             EXPECT_EQ(Do("ReScoreUpdate"), "bitti");
             EXPECT_EQ(Raw("userlist/a/coin"), cut ? "1050" : "1057") << frames;

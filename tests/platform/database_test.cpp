@@ -169,6 +169,21 @@ TEST_F(DatabaseTest, ListenersHearChangesAlsoAcrossALostConnection) {
     EXPECT_THAT(orphaned, ElementsAre());
 }
 
+// A listener removed by another's handler hears nothing more, also of a change that both heard at once.
+TEST_F(DatabaseTest, AListenerFallsSilentAsSoonAsItIsRemoved) {
+    const QString path = "invites/" + ada_.id + "/at";
+    Heard heard;
+    DatabaseListener second;
+    ada_.db.Reference(path).OnValue(&ada_, [&second](const Snapshot& node) {
+        if (node.Exists()) second.Remove();
+    });
+    second = ada_.db.Reference(path).OnValue(&ada_, Into(heard));
+    Wait(1);
+    server_.Write(path, 1);
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre("at=null"));
+}
+
 TEST_F(DatabaseTest, OperationsAndListenersFollowTheSession) {
     Heard heard;
     ada_.Coin().OnValue(&ada_, Into(heard));

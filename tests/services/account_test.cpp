@@ -62,9 +62,12 @@ TEST_F(AccountTest, AFacebookPlayerIsOfferedALinkUntilOneSucceeds) {
     ASSERT_OK(Dismiss("Hesabınız ilişkilendirildi!"));
     EXPECT_FALSE(player->Shown("MergeLoginPanel"));
 
+    player->Wait(0.3);
+    Write(Own("userlist", "merged"), {});
     Gateway().Links.MergeAccount({.Provider = LoginProvider::Google});
     ASSERT_OK(Dismiss("Bu hesapla zaten ilişki kurulmuş"));
     player->Wait(0.3);
+    EXPECT_EQ(Read(Own("userlist", "merged")), "1");
     Restart();
     ASSERT_OK(OpenLobby(*player));
     ASSERT_OK(WaitSignedIn(*player));

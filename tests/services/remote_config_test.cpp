@@ -89,6 +89,12 @@ TEST_F(RemoteConfigTest, FlagsAreReadAtSignInAndThreeOfThemFollowedLive) {
     change("randomclass", "A");
     change("presitroomvisible", "yes");
     EXPECT_TRUE(!flags.IsNewRandomListener && flags.MyRandomClass == u'A' && flags.presitroomvisible);
+
+    // The key for every version does it as well as the one for this version.
+    Write("config/variable", QJsonObject{{"randomroommode", "new"}});
+    Restart();
+    ASSERT_OK(SignIn(*player));
+    EXPECT_TRUE(player->Statics().IsNewRandomListener);
 }
 
 TEST_F(RemoteConfigTest, EachAdvertKeyStandsByItself) {
