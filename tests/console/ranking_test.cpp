@@ -77,7 +77,9 @@ TEST_F(RankingTest, TheLobbyListsTheRichestAccounts) {
 }
 
 TEST_F(RankingTest, ACrowdedWindowIsRankedOnceAndTheTopListHasAHundredPlaces) {
-    for (int user = 1000; user < 2200; ++user) AddUser("u" + QString::number(user), 5000, QString(800, u'ğ'));
+    // Names so long that the rows of a full update would not fit in one frame.
+    for (int user = 1000; user < 2200; ++user)
+        AddUser("u" + QString::number(user), 5000, QString(1100, u'ğ'));
     Begin("SetAllRank");
     ASSERT_OK(admin.Tap("StartProccessButton"));
     admin.Wait(0.05);
