@@ -191,9 +191,11 @@ TEST_F(DatabaseTest, OperationsAndListenersFollowTheSession) {
     const Task<Snapshot> before = ada_.Earn(1);
     Await(before);
     const Task<> last = ada_.Coin().SetValue(2);
+    const Task<Snapshot> raise = ada_.Earn(1);  // Its change is offered after the sign-out.
     ada_.db.SetSessionToken("");
     const Task<> after = ada_.Coin().SetValue(3);
     EXPECT_EQ(Outcome(last), "ok");
+    EXPECT_EQ(Await(raise).value.Integer(), 3);
     EXPECT_EQ(Outcome(after), database_error::kPermissionDenied);
 
     heard.clear();
