@@ -165,6 +165,7 @@ TEST_F(Rooms, PlayerPropertiesTravelWithThePlayer) {
     Player& can = Connect("can");
     can.rooms.SetPlayerProperties({{"seat", -1}, {"IMG", kAbsent}});
     EXPECT_FALSE(can.rooms.SetPlayerProperties({{"seat", 1}}, {{"seat", 0}}));
+    EXPECT_FALSE(can.rooms.SetOpen(false));
     can.rooms.JoinRoom("table");
     can.rooms.SetPlayerProperties({{"C", 5'000'000'000LL}});
     Settle();
