@@ -135,6 +135,11 @@ TEST_F(AccessRulesTest, APlayerCannotGrowAnEntryUntilNobodyCanReadIt) {
         EXPECT_FALSE(Writes("ada", entry + 'c' + filler)) << list;
         EXPECT_TRUE(Writes("ada", entry + "a\": null"));
     }
+    // An entry of more leaves than the database hands over at once is measured whole.
+    json::object many;
+    for (int leaf = 0; leaf < 600; ++leaf) many["k" + std::to_string(1000 + leaf)] = std::string(20, 'x');
+    store_.Set("userlist/ada", many);
+    EXPECT_FALSE(Writes("ada", "\"userlist/ada/a" + filler));
 }
 
 TEST_F(AccessRulesTest, AConditionDoesNotFetchALongList) {

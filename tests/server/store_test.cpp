@@ -93,12 +93,14 @@ TEST_P(StoreTest, OneBadPartRefusesTheWholeUpdate) {
     for (const std::string& part : bad_parts) {
         EXPECT_EQ(Write(R"({"set": {"t/good": 1, )" + part + "}}"), Refusal::kInvalid) << part;
     }
+    // A plain value at the root would replace everything there is.
+    EXPECT_EQ(Write(R"({"set": {"": 1}})"), Refusal::kInvalid);
     EXPECT_EQ(store_->Get("t"), nullptr);
 }
 
 TEST_P(StoreTest, QueriesAgreeWithAndWithoutIndexAndPaging) {
     const json::value list = parse(R"({
-        "10": {"coin": 9007199254740993}, "9": {"coin": 9007199254740992}, "9-12-2023": {"coin": -7},
+        "10": {"coin": 9007199254740996}, "9": {"coin": 9007199254740995}, "9-12-2023": {"coin": -7},
         "26-11-2023": {"coin": -7.5}, "a": {"coin": 5, "name": ""}, "a-b": {"coin": 5, "name": "x"},
         "B": {"coin": "5000"}, "no": {"coin": false}, "yes": {"coin": true}, "none": {"x": 1}, "plain": 3,
         "moved": {"coin": 1}, "removed": {"coin": 2}})");
@@ -108,7 +110,7 @@ TEST_P(StoreTest, QueriesAgreeWithAndWithoutIndexAndPaging) {
         {R"({"limit": 2, "backwards": true, "end": "B"})", "B 9-12-2023"},
         {R"({"order_by": "coin"})", "none plain no yes 26-11-2023 9-12-2023 a a-b moved 9 10 B"},
         {R"({"order_by": "coin", "start": -7, "end": 5})", "9-12-2023 a a-b"},
-        {R"({"order_by": "coin", "start": 9007199254740993})", "10 B"},
+        {R"({"order_by": "coin", "start": 9007199254740996})", "10 B"},
         {R"({"order_by": "coin", "start": 0, "limit": 3})", "a a-b moved"},
         {R"({"order_by": "coin", "start": 0, "end": 6, "limit": 2, "backwards": true})", "moved a-b"},
         {R"({"order_by": "coin", "start": false, "end": false})", "no"},
@@ -129,6 +131,32 @@ TEST_P(StoreTest, QueriesAgreeWithAndWithoutIndexAndPaging) {
     // Whatever their size, pages that end just where a child ends still say where the next one begins.
     for (std::size_t page = 2; page < 600; ++page) {
         ASSERT_EQ(Keys({{"path", "userlist"}}, page), cases[0].second) << "pages of " << page << " bytes";
+    }
+}
+
+// A list longer than the database hands over at once still gives each child once, in order, both ways.
+TEST_P(StoreTest, AListLongerThanOneFetchGivesEachChildOnce) {
+    constexpr int kEntries = 600;
+    json::object list;
+    std::string ascending, descending;
+    for (int entry = 0; entry < kEntries; ++entry) {
+        list[std::to_string(entry)] = {{"coin", entry}, {"name", "n"}};
+        ascending += (entry ? " " : "") + std::to_string(entry);
+        descending += (entry ? " " : "") + std::to_string(kEntries - 1 - entry);
+    }
+    store_->Set("userlist", list);
+    const std::pair<const char*, const std::string&> cases[] = {
+        {R"({})", ascending},
+        {R"({"backwards": true})", descending},
+        {R"({"order_by": "coin"})", ascending},
+        {R"({"order_by": "coin", "backwards": true})", descending},
+        {R"({"order_by": "coin", "start": 0})", ascending},
+        {R"({"order_by": "coin", "start": 0, "backwards": true})", descending},
+    };
+    for (const auto& [choice, keys] : cases) {
+        json::object request = parse(choice).as_object();
+        request["path"] = "userlist";
+        EXPECT_EQ(Keys(request, 1 << 20), keys) << request;
     }
 }
 
@@ -183,6 +211,19 @@ TEST_P(StoreTest, ABatchThatFailsLeavesNothingBehind) {
     store_->Set("b", 2);
     EXPECT_EQ(store_->Get("a"), nullptr);
     EXPECT_EQ(store_->Get("b"), 2);
+
+    // A failure at the commit: a statement new to the connection after it was skipped, and runs next time.
+    const std::string touch = "UPDATE nodes SET value = value WHERE path = ?";
+    EXPECT_THROW(store_->Batch([&] {
+        sql_->Defer("INSERT INTO nodes (path) VALUES (?)", {std::nullopt});
+        sql_->Defer(touch, {std::string_view("c")});
+    }),
+                 SqlError);
+    store_->Batch([&] {
+        sql_->Defer(touch, {std::string_view("c")});
+        store_->Set("c", 3);
+    });
+    EXPECT_EQ(store_->Get("c"), 3);
 }
 
 TEST_P(StoreTest, OnlyANewDatabaseIsSeeded) {

@@ -20,7 +20,6 @@ struct ResultGuard {
 
 }  // namespace
 
-// Reads one statement's answer and the sync after it. False when the connection is lost.
 // Reads one statement's answer, up to the null that ends it. False when the connection is lost.
 bool Pipeline::Answer(PGconn* connection, Result& result, std::optional<std::string>& failed) {
     while (PGresult* raw = PQgetResult(connection)) {
