@@ -517,6 +517,23 @@ TEST_P(StoreTest, ServersRaisingAPlayersOwnCoinsTakeTurns) {
     EXPECT_EQ(store_->Get("userlist/u1/coin"), kServers * kRaises);
 }
 
+// A node locked shared as the ancestor of one write and then written whole is held exclusively, so that
+// another server's write below it waits.
+TEST_P(StoreTest, AKeyHeldSharedAndThenWantedExclusivelyIsHeldExclusively) {
+    if (GetParam() == SqlEngine::Sqlite) GTEST_SKIP() << "SQLite's writers take turns whole";
+    const std::int64_t key = Sql::LockKey("node");
+    sql_->Write([&] {
+        sql_->Lock(std::span(&key, 1), std::span<const std::int64_t>());
+        sql_->Lock({}, key);
+        sql_->QueryValue("SELECT 1");
+        EXPECT_EQ(Sql(Location())
+                      .QueryValue("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND "
+                                  "mode = 'ExclusiveLock' AND pid = ?",
+                                  {sql_->Sender()}),
+                  "1");
+    });
+}
+
 // Far more locks than the database has room for.
 TEST_P(StoreTest, ABatchOfManyWritesFitsTheDatabasesLocks) {
     constexpr int kWrites = 30'000;
