@@ -86,6 +86,7 @@ TEST_P(StoreTest, OneBadPartRefusesTheWholeUpdate) {
                                      R"("t/x": {"": 1})",
                                      R"("t/x\ty": 1)",
                                      R"("t/x": {".sv": "other"})",
+                                     R"("t/x": {".sv": "timestamp", "y": 1})",
                                      R"("t/good/inner": 1)",
                                      R"("t/x": 1e999)",
                                      R"("t/1/2/3/4/5/6/7/8/9/10/11/12/13/14/15/16": 1)",
