@@ -227,6 +227,19 @@ TEST_P(StoreTest, ABatchThatFailsLeavesNothingBehind) {
     EXPECT_EQ(store_->Get("c"), 3);
 }
 
+// The reads of one batch, however many fetches they take, see the database at one moment.
+TEST_P(StoreTest, AReadBatchSeesOneMomentWhileAnotherServerWrites) {
+    store_->Set("t/a", 1);
+    Sql other_sql(Location());
+    Store other(other_sql, clock_);
+    sql_->Read([&] {
+        EXPECT_EQ(store_->Get("t/a"), 1);
+        other.Set("t/a", 2);
+        EXPECT_EQ(store_->Get("t/a"), 1);
+    });
+    EXPECT_EQ(store_->Get("t/a"), 2);
+}
+
 TEST_P(StoreTest, OnlyANewDatabaseIsSeeded) {
     EXPECT_EQ(store_->Get("config/xm/ads_v11/android/rewarded"), "google");
     store_->Set("config/variable/randomclass", "B");
