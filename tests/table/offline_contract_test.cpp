@@ -12,6 +12,7 @@ TEST_F(Contract, FallsToTheFirstBidderAtTheMinimumWhenAllPass) {
     ASSERT_OK(player.Tap("Pas"));
     EXPECT_EQ(player.Text("UserScore1T"), "4/0");
     EXPECT_FALSE(player.Shown("TrumpButtonPanel"));
+    EXPECT_EQ(player.Find("TrumpPrompt")->Read("title"), "Herkes Pas Dedi, Kozu Siz Seçin");
     player.Wait(0.3);
     ASSERT_OK(player.Tap("T2"));
     EXPECT_EQ(player.Find("Trump")->GetSprite().name, "suits/2");
@@ -35,6 +36,27 @@ TEST_F(Contract, AnOutbidPlayerMayRaiseOrPass) {
         player.Wait(1);
         EXPECT_TRUE(IsEnabled("5"));
         EXPECT_FALSE(player.Shown("TrumpButtonPanel") || player.Shown("KingPanel"));
+    }
+}
+
+// Asked after the robots, the player may only go above them; at Spades each seat bids for itself.
+TEST_F(Contract, APlayerAskedLastMayOnlyOutbidTheRobotsExceptAtSpades) {
+    for (const Variant variant : {Variant::Auction, Variant::Spades}) {
+        SCOPED_TRACE(InfoOf(variant).name);
+        player.Statics().SideUser = 1;
+        Open(variant);
+        int highest = 0;
+        for (int deal = 0; deal < 20 && highest == 0; ++deal) {
+            if (deal > 0) table->StartNewGame({}, {});
+            for (int other = 2; other <= kMaxSeats; ++other)
+                highest = std::max(highest, player.Text(QString("UserScore%1T").arg(other)).toInt());
+        }
+        ASSERT_TRUE(player.Shown("ButtonPanel"));
+        ASSERT_GT(highest, 0) << "no robot bid in twenty deals";
+        EXPECT_EQ(IsEnabled(QString::number(highest)), variant == Variant::Spades) << highest;
+        if (highest < 13) {
+            EXPECT_TRUE(IsEnabled(QString::number(highest + 1)));
+        }
     }
 }
 

@@ -74,7 +74,7 @@ TableCanvas {
 
     BidPrompt { id: bids; title: hud.everyoneBids ? "Kaç El Alırsınız?" : "İhale Sırası Sizde" }
     KingPrompt { id: king }
-    TrumpPrompt { id: trump; title: hud.allPassed ? "Herkes Pas Dedi, Kozu Siz Seçin" : "Kozu Seçin" }
+    TrumpPrompt { id: trump; objectName: "TrumpPrompt"; title: hud.allPassed ? "Herkes Pas Dedi, Kozu Siz Seçin" : "Kozu Seçin" }
     Prompt {
         id: exchange
         title: "Gömülecek 4 Kartı Seçin"
