@@ -170,6 +170,19 @@ TEST_F(PopUpTest, BoxesComeOneAtATimeAndUnreadableOnesAreSkipped) {
     EXPECT_THAT(WatchPopUps(ayse, 2), IsEmpty());
 }
 
+// A request accepted on this phone that comes back into the listener's view is announced once only.
+TEST_F(PopUpTest, ARequestAcceptedHereIsNotAnnouncedAgain) {
+    StoreRequest(ayse, "Ali");
+    ayse.Wait(1.5);
+    ASSERT_OK(Tap(ayse, {"QAcceptFriendButton"}));
+    EXPECT_EQ(PopUp(ayse), "Arkadaş Ekledin | Ali | 12.345");
+    ayse.Wait(7);
+    StoreRequest(ayse, "Bob");
+    ayse.Wait(0.5);
+    Store(db::kFriendRequests, Id(ayse), "Bob", {});
+    EXPECT_THAT(WatchPopUps(ayse, 14), ElementsAre("Yeni Arkadaşlık İsteği | Bob | 12.345"));
+}
+
 TEST_F(PopUpTest, AnInvitationToARoomThatIsGoneGivesTheLobbyBack) {
     for (int round = 0; round < 2; ++round) {
         StoreInvitation(ayse, "can");

@@ -117,6 +117,15 @@ TEST_F(RoomBrowserTest, ARoomThatCannotBeJoinedSaysWhyAndTheListGoesOn) {
     EXPECT_TRUE(Clickable("CloseRoomList"));
 }
 
+TEST_F(RoomBrowserTest, ABalanceAsLargeAsTheEntryFeeJoins) {
+    hosts.Open("b", Variant::Auction, {{"P", 100000}});
+    ASSERT_OK(Enter());
+    player->Statics().Coin = 31'250;
+    ASSERT_OK(OpenRoomList(*player, Variant::Auction));
+    ASSERT_OK(player->Tap(Rows().at(0)->Get("PlayRoomButton")));
+    EXPECT_TRUE(player->WaitUntil([&] { return GatewayOf(*player).Rooms().InRoom(); }));
+}
+
 TEST_F(RoomBrowserTest, RoomsThatCloseLeaveTheListWithoutARefresh) {
     std::vector<RoomClient*> kept{&hosts.Open("a", Variant::Auction, {{"P", 2000}})};
     RoomClient& started = hosts.Open("b", Variant::Auction, {{"P", 4000}});
