@@ -159,6 +159,9 @@ TEST_F(AccessRulesTest, TheGuestCounterOnlyRisesByOne) {
         EXPECT_FALSE(Writes("ada", R"("config/guestcount": )" + value)) << value;
     }
     EXPECT_TRUE(Writes("eve", R"("config/guestcount": 2)"));
+    // The game reads whatever is stored as a number, also a counter that was set as text.
+    store_.Set("config/guestcount", "41");
+    EXPECT_TRUE(Writes("ada", R"("config/guestcount": 42)"));
 }
 
 TEST_F(AccessRulesTest, TheGiftIsClaimedOnceForTheDayOfTheSignIn) {
