@@ -84,6 +84,10 @@ protected:
     std::vector<json::object> Ask(Client& client, const json::object& request) {
         return Exchange(client, {{"token", token_}, {"requests", json::array{request}}});
     }
+    // The answer's error code, or "ok".
+    static std::string ErrorOf(const json::object& answer) {
+        return answer.contains("error") ? answer.at("error").as_string().c_str() : "ok";
+    }
 
     // A request that the server carries out, for the own record.
     json::object Sound(std::string_view op) {
@@ -225,10 +229,7 @@ TEST_F(StoreFrames, AForbiddenOrOversizedListenIsRefusedAndChangesNothing) {
 TEST_F(StoreFrames, AConnectionHasAtMost32ListenersAnd8WritesOnDisconnect) {
     Client client = Connect();
     const std::string record = "userlist/" + user_;
-    const auto error = [&](const json::object& request) -> std::string {
-        const json::object answer = Ask(client, request).back();
-        return answer.contains("error") ? answer.at("error").as_string().c_str() : "ok";
-    };
+    const auto error = [&](const json::object& request) { return ErrorOf(Ask(client, request).back()); };
     const auto listen = [&](int listener) {
         return error({{"op", "listen"}, {"id", 1}, {"listener", listener}, {"path", record}});
     };
@@ -257,8 +258,7 @@ TEST_F(StoreFrames, AConnectionWritesOnlySoFastUnlessItIsTheAdministrators) {
         const json::object values{
             {"userscorelog/" + user_ + "/" + std::to_string(entry), json::string(7000, 'x')}};
         const json::object request{{"op", "write"}, {"id", entry}, {"set", values}};
-        const auto answers = Exchange(to, {{"token", token}, {"requests", json::array{request}}});
-        return answers.at(0).contains("error") ? answers.at(0).at("error").as_string().c_str() : "ok";
+        return ErrorOf(Exchange(to, {{"token", token}, {"requests", json::array{request}}}).at(0));
     };
     EXPECT_EQ(write(client, 1, token_), "ok");
     EXPECT_EQ(write(client, 2, token_), "ok");
