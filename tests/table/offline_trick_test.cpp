@@ -79,6 +79,25 @@ TEST_F(Trick, CardsLandBeforeTheirSeatsAndThenGoToTheWinner) {
     EXPECT_EQ(sounds, (QStringList{"card_1", "card_2", "card_3", "card_1", "trick"}));
 }
 
+// At Spades a robot whose overtricks reach the side limit has sunk its bid anyway, and leads its best suit
+// again; below the limit, or with none, it gets rid of its worst. The robot on the right is made to bid nil
+// behind the rules' back, so that the trick its bare ace of diamonds wins puts it one past its bid.
+TEST_F(Trick, ARobotPastTheSideLimitOfItsOptionLeadsItsBestSuitAgain) {
+    const QStringList deal{"AKQ.AQJ.AKQJT.KQ", "98765432.K842..A", "JT.T97.9876.JT98", ".653.5432.765432"};
+    // The option's rows: "Yan Batmaz", "+1", "+2", "+3".
+    for (const auto& [limit_row, lead] : {std::pair{1, "user2_2_8"}, {0, "user2_1_9"}, {2, "user2_1_9"}}) {
+        SCOPED_TRACE(limit_row);
+        Choose("MaxSideCount", limit_row);
+        Open(Variant::Spades, deal);
+        ASSERT_OK(player.Tap("5"));
+        table->AllUsers.AllUser[1].ThinkWin = 0;
+        player.Wait(1);
+        ASSERT_OK(player.Tap("user1_4_13"));
+        ASSERT_OK(PlayCards(5));
+        EXPECT_EQ(CardObjectName(table->MyCardMemory.ThrowCardList[4]), lead);
+    }
+}
+
 TEST_F(Trick, TheOptionsLayItInAFanAndSilenceIt) {
     Choose("ThrowMode", 0);
     Choose("SoundEffect", 0);
