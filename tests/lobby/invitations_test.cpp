@@ -15,8 +15,9 @@ class InvitationTest : public SocialTest {
 protected:
     void SetUp() override { Befriend(Id(ayse), Id(elif)); }
 
-    Outcome OpenTable(Variant variant = Variant::Auction, int award = 1600) {
-        if (const Outcome created = CreateRoom(ayse, variant, award); !created) return created;
+    // `hands_row` as for CreateRoom.
+    Outcome OpenTable(Variant variant = Variant::Auction, int hands_row = 0) {
+        if (const Outcome created = CreateRoom(ayse, variant, 1600, hands_row); !created) return created;
         if (const Outcome ready = GetReady(ayse); !ready) return ready;
         return Tap(ayse, {"InviteFriendButton"});
     }
@@ -34,12 +35,11 @@ protected:
 };
 
 TEST_F(InvitationTest, ASecondInvitationCanBeAnsweredAndLeadsFromTheRoomListToTheTable) {
-    ASSERT_OK(OpenTable(Variant::Spades));
+    ASSERT_OK(OpenTable(Variant::Spades, 1));
     ASSERT_OK(OpenRoomList(elif, Variant::Auction));
     ASSERT_OK(Invite());
-    const QString side_count = QString::number(RoomOf(ayse).properties[room_key::SideCount].toInt());
-    EXPECT_EQ(PopUp(elif),
-              "Ayşe Yılmaz - Davet Gönderdi! | Koz Maça - 1.600 | 3 EL - Koz Kesmeli - Yan +" + side_count);
+    // Five hands, so that neither number could stand for the other; the form offers +3 sides.
+    EXPECT_EQ(PopUp(elif), "Ayşe Yılmaz - Davet Gönderdi! | Koz Maça - 1.600 | 5 EL - Koz Kesmeli - Yan +3");
     ASSERT_OK(Tap(elif, {"QDeclineFriendButton"}));
     EXPECT_FALSE(Invite()) << "the button rests for six seconds";
 
