@@ -77,8 +77,13 @@ void RoomBrowser::DropGoneRooms(const std::vector<RoomInfo>& rooms) {
         if (gone(row.room_name)) row.slot->Destroy();
         return gone(row.room_name);
     });
-    // The last room gone: the list offers to create one, as an empty list does.
-    if (listed_.size() == before || !listed_.empty() || !waiting.empty() || building_.IsRunning()) return;
+    // The last room gone: the list offers to create one, as an empty list does. With rooms still waiting it
+    // shows the next page, since an empty list cannot be scrolled down to ask for it.
+    if (listed_.size() == before || !listed_.empty() || building_.IsRunning()) return;
+    if (!waiting.empty()) {
+        building_ = menu_.StartRoutine(ResultRoomList());
+        return;
+    }
     if (more_row_) more_row_->Destroy();
     if (!ended_) AddCreateRow();
 }

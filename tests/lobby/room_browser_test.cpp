@@ -8,11 +8,14 @@ namespace {
 class RoomBrowserTest : public LobbyTest {
 protected:
     std::vector<Object*> Rows() const { return player->Find("RoomListContent")->Children(); }
-    // As "20 LoadingRoomPanel": the number of rooms, and the row under them if there is one.
+    // As "20 LoadingRoomPanel": the number of rooms, and the rows under them.
     QString Summary() const {
         const std::vector<Object*> rows = Rows();
-        const auto rooms = std::ranges::count(rows, "RoomSlot", &Object::Name);
-        return QString::number(rooms) + (rooms < std::ssize(rows) ? " " + rows.back()->Name() : "");
+        QStringList summary{QString::number(std::ranges::count(rows, "RoomSlot", &Object::Name))};
+        for (const Object* row : rows) {
+            if (row->Name() != "RoomSlot") summary << row->Name();
+        }
+        return summary.join(' ');
     }
     void ScrollToEnd() {
         player->GetEngine().GetStage().Layout();
@@ -148,6 +151,39 @@ TEST_F(RoomBrowserTest, RoomsThatCloseLeaveTheListWithoutARefresh) {
     for (RoomClient* host : kept) host->Disconnect();
     player->Wait(3);
     EXPECT_EQ(Summary(), "0 ListCreateRoom");
+}
+
+// However the last rooms go, the list ends in the offer to create one, and in that alone; but while rooms
+// wait for the next page, an empty list, which cannot be scrolled down to ask for them, shows them.
+TEST_F(RoomBrowserTest, TheLastRoomsToGoLeaveTheOfferToCreateOneAndNothingElse) {
+    struct Case {
+        int rooms;
+        int going;  // The first ones, in the list's order.
+        bool to_end;
+        const char* before;
+        const char* after;
+    };
+    ASSERT_OK(Enter());
+    for (int round = 0; const Case& test : {Case{3, 3, true, "3 ListCreateRoom", "0 ListCreateRoom"},
+                                            Case{25, 25, false, "20 LoadingRoomPanel", "0 ListCreateRoom"},
+                                            Case{25, 20, false, "20 LoadingRoomPanel", "5"}}) {
+        SCOPED_TRACE(round);
+        std::vector<RoomClient*> rooms;
+        for (int room = 0; room < test.rooms; ++room)
+            rooms.push_back(
+                &hosts.Open(QString("%1-%2").arg(round).arg(room, 2, 10, QChar('0')), Variant::Auction));
+        player->Wait(1);
+        ASSERT_OK(OpenRoomList(*player, Variant::Auction));
+        if (test.to_end) ScrollToEnd();
+        ASSERT_EQ(Summary(), QString(test.before));
+        for (int room = 0; room < test.going; ++room) rooms[room]->Disconnect();
+        player->Wait(3);
+        EXPECT_EQ(Summary(), QString(test.after));
+        for (RoomClient* room : rooms) room->Disconnect();
+        ASSERT_OK(player->Tap("CloseRoomList"));
+        player->Wait(1);
+        ++round;
+    }
 }
 
 TEST_F(RoomBrowserTest, AListThatNeverArrivesEndsInAMessage) {
