@@ -1,4 +1,5 @@
 #include "lobby_fixture.h"
+#include "services/pictures.h"
 
 namespace koz {
 namespace {
@@ -65,6 +66,9 @@ TEST_F(LobbyTest, SigningOutForgetsThePlayerWithoutNewsOfALostConnection) {
         EXPECT_FALSE(Gateway().Rooms().IsConnected());
         EXPECT_EQ(Read(Own("whoisonline", "status")), "Offline");
         EXPECT_EQ(player->Text("LoginWellcomeText"), "Lütfen Giriş Yapın");
+        EXPECT_EQ(player->Text("MainCoinText"), "0,00");
+        EXPECT_EQ(player->Find("UserPhoto")->GetSprite().name, kEmptyAvatar);
+        EXPECT_TRUE(player->Find("UserPhoto")->GetSprite().photo.isNull());
         EXPECT_FALSE(player->Shown("ChoiceGameType"));
         EXPECT_TRUE(Clickable("GoogleLoginButton"));
 
@@ -88,6 +92,25 @@ TEST_F(LobbyTest, TheLinkOfferSignsOutOfFacebookAlone) {
     ASSERT_OK(SignIn(*player, LoginProvider::Google));
 }
 
+TEST_F(LobbyTest, TheLinkOfferWaitsForLater) {
+    Write(kAdverts + QString("askgooglelogin"), "1");
+    ASSERT_OK(Enter(LoginProvider::Facebook));
+    ASSERT_OK(player->Tap("MergeLaterButton"));
+    EXPECT_FALSE(player->Shown("MergeLoginPanel"));
+    EXPECT_TRUE(Gateway().Rooms().IsConnected());
+}
+
+TEST_F(LobbyTest, TheDeletionDialogClosesWhicheverTheAnswer) {
+    ASSERT_OK(Enter());
+    ASSERT_OK(Tap({"OptionButton", "DeleteAccount", "DeleteAccountCancel"}));
+    EXPECT_FALSE(player->Shown("DeleteAccountMenu"));
+    player->Wait(1);
+    EXPECT_TRUE(Read("deletelist").isNull());
+    ASSERT_OK(Tap({"DeleteAccount", "DeleteAccountConfirm"}));
+    EXPECT_FALSE(player->Shown("DeleteAccountMenu"));
+    ASSERT_OK(Dismiss("Silme isteğiniz işleme alındı!"));
+}
+
 TEST_F(LobbyTest, ABanEndsTheConnectionAndStaysReadable) {
     ASSERT_OK(Enter(LoginProvider::Facebook));
     Gateway().Menu()->ShowBannedMessage("Hile", "2 gün");
@@ -108,6 +131,21 @@ TEST_F(LobbyTest, TheInformationPanelAndTheRatingDialogOpenTheirPages) {
     EXPECT_THAT(opened, ElementsAre("https://koz.example/android", "https://koz.example/online/privacy.html",
                                     "https://koz.example/facebook", "https://koz.example/davlo/android"));
     EXPECT_EQ(Record()["rateus"], 7);
+}
+
+// Only a rating opens the store's page; a player who puts it off is asked again another time.
+TEST_F(LobbyTest, TheRatingDialogOpensTheStoreOnlyForARating) {
+    Launch();
+    for (const auto& [answer, rate] : {std::pair{"RateLaterButton", 0}, {"RateNeverButton", 2}}) {
+        player->Settings().SetFloat("play_count", 4);
+        ASSERT_OK(SignIn(*player));
+        ASSERT_OK(player->Tap(answer));
+        player->Wait(0.3);
+        EXPECT_FALSE(player->Shown("RateBox")) << answer;
+        EXPECT_THAT(opened, testing::IsEmpty()) << answer;
+        EXPECT_EQ(Record()["rateus"].toInt(), rate) << answer;
+        Restart();
+    }
 }
 
 TEST_F(LobbyTest, ALargeBannerLiftsThePanelsOnce) {
