@@ -15,7 +15,9 @@ TEST_F(LobbyCoinsTest, AChangeSlidesInCountsTheBalanceAndAlwaysLeavesAgain) {
     player->Wait(1.5);
     EXPECT_EQ(player->Text("WinnerCoinPanel"), "-500,00");
     EXPECT_EQ(Gateway().Rooms().LocalPlayer().properties["C"], 5500);
-    player->Wait(5);
+    player->Wait(1.5);
+    EXPECT_TRUE(player->Shown("WinnerCoinPanel")) << "it stays long enough to be read";
+    player->Wait(3.5);
     EXPECT_EQ(player->Text("MainCoinText"), "5,50K");
     EXPECT_FALSE(player->Shown("WinnerCoinPanel"));
 }
@@ -24,6 +26,8 @@ TEST_F(LobbyCoinsTest, TheAdvertOfferGivesTheVariantsBackEitherWay) {
     ASSERT_OK(Enter());
     ASSERT_OK(player->Tap("RewardedAdsButton"));
     EXPECT_TRUE(player->Shown("AdsWarningX"));
+    EXPECT_EQ(player->Text("AdsWarningX/AdsWarningText"),
+              "Kısa bir reklamı sonuna kadar izleyin, 1.000 puan kazanın.");
     EXPECT_FALSE(Clickable("IhaleOnlineButton"));
     ASSERT_OK(player->Tap("CloseAdsWarning"));
     EXPECT_TRUE(Clickable("IhaleOnlineButton"));

@@ -1,5 +1,6 @@
 #include "lobby/room_award.h"
 #include "lobby_fixture.h"
+#include "session/room_schema.h"
 #include "table/scene_names.h"
 
 namespace koz {
@@ -65,6 +66,12 @@ TEST_F(CreateRoomTest, ThePrizesFollowTheAwardAndTheVariant) {
         EXPECT_TRUE(player->Text("AwardInfo").contains(places)) << places;
         EXPECT_EQ(Index("TrumpStyleField"), trump);
     }
+}
+
+TEST_F(CreateRoomTest, TheLastRowOfHandsMakesARoomOfThirteen) {
+    ASSERT_OK(Enter());
+    ASSERT_OK(CreateRoom(*player, Variant::Auction, 1600, 5));
+    EXPECT_EQ(Gateway().Rooms().CurrentRoom().properties[room_key::Hands].toInt(), 13);
 }
 
 TEST_F(CreateRoomTest, ARefusalStoresNothingAndLeavesTheFormUsable) {
