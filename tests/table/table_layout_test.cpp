@@ -119,6 +119,49 @@ TEST(ScreenFit, FollowsTheScreensShape) {
     }
 }
 
+using HandLayout = TableFixture;
+
+// A hidden hand waits beyond its own seat's edge, from where its cards fly in: at three seats the last is on
+// the left.
+TEST_F(HandLayout, AtThreeSeatsTheLastHandWaitsBeyondTheLeftEdge) {
+    Open(Variant::ThreeSeats);
+    const double edge = player.GetEngine().GetScreen().TopRight().x();
+    for (const TableCard* card : table->UserCard->HandOf(2))
+        EXPECT_LT(card->GetObject().WorldPosition().x(), -edge) << card->GetObject().Name().toStdString();
+}
+
+// The remote configuration may make the player's own cards larger.
+TEST_F(HandLayout, TheOwnCardsHaveTheSizeOfTheRemoteConfiguration) {
+    player.Statics().CardViewScale = 1.25F;
+    Open(Variant::Auction);
+    const Screen& screen = player.GetEngine().GetScreen();
+    for (const TableCard* card : table->UserCard->HandOf(0)) {
+        const QTransform to_world = card->GetObject().ToWorld();
+        const QLineF edge(screen.ToScreen(to_world.map(QPointF(-0.8, -1.15))),
+                          screen.ToScreen(to_world.map(QPointF(-0.8, 1.15))));
+        EXPECT_NEAR(edge.length(), 1.25 * kCardSize.height() * screen.PixelsPerUnit(), 0.5);
+    }
+}
+
+// Whichever row a played card leaves, the rest of that row closes up around the middle.
+TEST_F(HandLayout, ARowClosesUpAroundTheMiddleAfterEachCard) {
+    Open(Variant::Auction, kEvenDeal);
+    ASSERT_OK(seat.PlayUntil([&] { return table->IsBeginGame; }));
+    for (const char* played : {"user1_1_14", "user1_3_12"}) {
+        ASSERT_OK(seat.PlayUntil([&] { return table->AwaitsCard(); }));
+        ASSERT_OK(player.Tap(played));
+        player.Wait(1);
+        for (const int row : {0, 1}) {
+            std::vector<double> xs;
+            for (const TableCard* card : table->UserCard->HandOf(0)) {
+                if (card->Slot == row) xs.push_back(card->GetObject().Position().x());
+            }
+            ASSERT_FALSE(xs.empty());
+            EXPECT_NEAR(std::ranges::min(xs), -std::ranges::max(xs), 1e-6) << played << " row " << row;
+        }
+    }
+}
+
 using Board = TableFixture;
 
 TEST_F(Board, ShowsRunningTotalsAndTypedNamesLiterally) {
