@@ -37,7 +37,7 @@ TEST_F(CarouselTest, OpensOnTheLastVariantAndItsArrowsStopAtTheEnds) {
     EXPECT_EQ(RestingPage(), 1);
     EXPECT_FALSE(Clickable("ButtonLeft"));
 
-    for (const auto& [stored, page] : {std::pair{4, 4}, {99, 5}}) {
+    for (const auto& [stored, page] : {std::pair{4, 4}, {99, 5}, {0, 1}}) {
         player->Settings().SetInt("DefaultStartP", stored);
         player->GetEngine().LoadScene(scene::Lobby);
         EXPECT_EQ(RestingPage(), page);

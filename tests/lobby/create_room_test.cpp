@@ -6,7 +6,19 @@
 namespace koz {
 namespace {
 
-using CreateRoomTest = LobbyTest;
+class CreateRoomTest : public LobbyTest {
+protected:
+    // The lines of the prizes, centred in their box, lie within their plate.
+    bool PrizesFit() const {
+        player->GetEngine().GetStage().Layout();
+        const QQuickItem& text = *player->Find("AwardInfo")->Item();
+        const QQuickItem& plate = *text.parentItem()->parentItem();
+        const double padding = text.property("topPadding").toDouble();
+        const double lines = text.property("contentHeight").toDouble();
+        const double top = text.mapToItem(&plate, {0, padding + (text.height() - padding - lines) / 2}).y();
+        return top >= 0 && top + lines <= plate.height();
+    }
+};
 
 TEST(RoomAward, IsRefusedByTheFirstLimitThatItBreaks) {
     constexpr auto kSmall = "En düşük oda 1600 puan ile açılabilir!";
@@ -44,6 +56,7 @@ TEST_F(CreateRoomTest, ThePrizesFollowTheAwardAndTheVariant) {
     EXPECT_EQ(player->Text("AwardInfo"),
               "Oyuna Giriş Bedeli  812 Puan\n1. 2.600 Pt.\n2. 650 Pt.\n3. 325Pt. \n4. 162Pt. \nPuan Kazanır");
     EXPECT_FALSE(player->Shown("MaxSidePanel"));
+    EXPECT_TRUE(PrizesFit());
 
     for (const auto& [typed, shown] : {std::pair{"123456789", "123.456.800"}, {"1a6b0-00", "16.000"}}) {
         ASSERT_OK(player->Type("AwardField", typed));
@@ -54,6 +67,7 @@ TEST_F(CreateRoomTest, ThePrizesFollowTheAwardAndTheVariant) {
     const QString spades =
         "Oyuna Giriş Bedeli  5.000 Puan 1. 16.000 Pt. 2. 4.000 Pt. 3. 2.000Pt.  4. 1.000 Pt.  Puan Kazanır";
     EXPECT_EQ(player->Text("AwardInfo"), spades);
+    EXPECT_TRUE(PrizesFit());
     ASSERT_OK(player->Type("AwardField", ""));
     EXPECT_EQ(player->Text("AwardInfo"), spades);
 
@@ -65,6 +79,7 @@ TEST_F(CreateRoomTest, ThePrizesFollowTheAwardAndTheVariant) {
         ASSERT_OK(TapOnPage(*player, variant, "CreateRoomButton"));
         EXPECT_TRUE(player->Text("AwardInfo").contains(places)) << places;
         EXPECT_EQ(Index("TrumpStyleField"), trump);
+        EXPECT_TRUE(PrizesFit());
     }
 }
 
