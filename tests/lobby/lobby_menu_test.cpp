@@ -1,5 +1,6 @@
 #include "lobby_fixture.h"
 #include "services/pictures.h"
+#include "table/scene_names.h"
 
 namespace koz {
 namespace {
@@ -90,6 +91,20 @@ TEST_F(LobbyTest, TheLinkOfferSignsOutOfFacebookAlone) {
     EXPECT_TRUE(player->Settings().Has("AppleUserId"));
     player->Wait(1);
     ASSERT_OK(SignIn(*player, LoginProvider::Google));
+}
+
+// The name that the account's record holds is shown as it was written, at the sign-in and back from a table.
+TEST_F(LobbyTest, ANameIsGreetedLiterallyAlsoBackFromATable) {
+    ASSERT_OK(Enter());
+    Write(Own("userlist", "name"), "<size=9>Ali");
+    Restart();
+    ASSERT_OK(SignIn(*player));
+    EXPECT_EQ(player->Text("LoginWellcomeText"), "<size=9>Ali");
+    ASSERT_OK(CreateRoom(*player, Variant::Auction));
+    player->Back();
+    ASSERT_OK(Tap({"LeaveRoomButton", "PromptYes"}));
+    ASSERT_TRUE(player->WaitScene(scene::Lobby));
+    EXPECT_EQ(player->Text("LoginWellcomeText"), "<size=9>Ali");
 }
 
 TEST_F(LobbyTest, TheLinkOfferWaitsForLater) {
