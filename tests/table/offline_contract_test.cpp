@@ -7,6 +7,22 @@ using Contract = TableFixture;
 
 const QStringList kThreeHands{"AKQJT98.AK2.A32.A32", "765.QJT9.KQJT.KQJT9", "432.876.98765.87654"};
 
+// With partners, the side that takes fewer tricks than the option asks for loses the highest bid. Here the
+// other side takes just the trick of its bare ace of trumps.
+TEST_F(Contract, APartnersSideBelowTheMinimumOfItsOptionLosesTheHighestBid) {
+    const QStringList deal{".AKQ.KQJT987.AKQ", "5432.8765.A.8765", "AKQJT98.JT9..JT9", "76.432.65432.432"};
+    seat.Bid = 8;
+    for (const auto& [minimum, score] : {std::pair{0, 1}, {2, -8}}) {
+        Choose("PartnerMinWinCount", minimum);
+        Open(Variant::Partners, deal);
+        bool scored = false;
+        table->HandScored.Listen(table, [&] { scored = true; });
+        ASSERT_OK(seat.PlayUntil([&] { return scored; }));
+        EXPECT_EQ(table->AllUsers.AllUser[1].CurrentWin, 1) << minimum;
+        EXPECT_EQ(table->MyCardMemory.MyScoreTable[1].Value.back(), score) << minimum;
+    }
+}
+
 TEST_F(Contract, FallsToTheFirstBidderAtTheMinimumWhenAllPass) {
     Open(Variant::Auction, kEvenDeal);
     ASSERT_OK(player.Tap("Pas"));
