@@ -139,10 +139,10 @@ Event<>& Object::Signal(const QByteArray& name) {
     connect(item_, type->method(index), relay,
             relay->metaObject()->method(relay->metaObject()->indexOfSlot("map()")));
     connect(relay, &QSignalMapper::mappedInt, this, [this, name] {
-        if (name == kClicked && !ReactsToTaps) return;
         engine_.Post(this, [this, name] {
-            // An earlier tap of the same frame may have hidden or disabled the button.
-            const bool takes_tap = IsActive() && IsInteractable() && cancelled_frame_ != engine_.Frame();
+            // An earlier tap of the same frame may have hidden, disabled or deafened the button.
+            const bool takes_tap =
+                ReactsToTaps && IsActive() && IsInteractable() && cancelled_frame_ != engine_.Frame();
             if (name != kClicked || takes_tap) signals_[name].Emit();
         });
     });

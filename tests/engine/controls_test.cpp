@@ -27,6 +27,39 @@ TEST_F(Controls, ATapReachesOnlyWhatIsVisibleUncoveredAndEnabled) {
     EXPECT_THAT(tapped, testing::ElementsAre("Row8", "Behind"));
 }
 
+// Taps that come within one frame are handled in it one after the other.
+TEST_F(Controls, ATapGoesNowhereOnceAnEarlierOneOfTheFrameHidDisabledOrDeafenedItsButton) {
+    Object& save = engine.Get("Save");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"hidden", [&] { save.Hide(); }},
+        {"disabled", [&] { save.SetInteractable(false); }},
+        {"deaf", [&] { save.ReactsToTaps = false; }},
+    };
+    for (const auto& [how, turn_away] : cases) {
+        QStringList tapped;
+        engine.Get("Row0").OnClick(&owner, [&, turn_away] {
+            tapped << "Row0";
+            turn_away();
+        });
+        save.OnClick(&owner, [&] { tapped << "Save"; });
+        std::array<QPointF, 2> points;
+        ASSERT_OK(driver.Aim(engine.Get("Row0"), points[0]));
+        ASSERT_OK(driver.Aim(save, points[1]));
+        for (const QPointF point : points) {
+            driver.Press(point);
+            driver.Release(point);
+        }
+        driver.Wait(2 * Driver::kFrame);
+        EXPECT_THAT(tapped, testing::ElementsAre("Row0")) << how;
+
+        engine.Get("Row0").ClearClicks();
+        save.ClearClicks();
+        save.Show();
+        save.SetInteractable(true);
+        save.ReactsToTaps = true;
+    }
+}
+
 TEST_F(Controls, ValuesReportChangesByHandAndByCode) {
     int changes = 0;
     for (const char* name : {"Name", "Count", "Volume", "Sound"})
