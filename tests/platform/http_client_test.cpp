@@ -19,6 +19,7 @@ TEST_F(HttpClientTest, FetchesOnlyBoundedPicturesFromWebAddresses) {
         {picture, {.timeout_seconds = 0.001}, network_failure::kTimeout},
         {site + "/frcupdate2.php?version=1", {}, http_error::kBadAnswer},
         {"file://127.0.0.1/etc/passwd", {}, http_error::kBadAddress},
+        {"http:///900000000000001/picture", {}, http_error::kBadAddress},
         {"G-900000000000000000001", {}, http_error::kBadAddress},
         {"", {}, http_error::kBadAddress},
     };
@@ -31,6 +32,27 @@ TEST_F(HttpClientTest, FetchesOnlyBoundedPicturesFromWebAddresses) {
             return task.IsCompleted();
         });
         EXPECT_EQ(ErrorOf(task), error) << address.toStdString();
+    }
+}
+
+// Only a success gives its body; any other answer fails with the server's code, if it gives one.
+TEST_F(HttpClientTest, AnAnswerCountsOnlyWithASuccessStatus) {
+    const struct {
+        int status;
+        QByteArray body;
+        QString error;
+    } cases[] = {
+        {200, "fine", ""},
+        {204, "", ""},
+        {302, "moved", http_error::kStatus},
+        {404, "<html>not here</html>", http_error::kStatus},
+        {503, R"({"error": "busy", "message": "Later."})", "busy"},
+    };
+    for (const auto& [status, body, error] : cases) {
+        Serve("/page", body, status);
+        const auto page = platform->Http.GetText(platform->Settings.server + "/page");
+        EXPECT_EQ(ErrorOf(page), error) << status;
+        EXPECT_EQ(Await(page).value, error.isEmpty() ? QString::fromUtf8(body) : QString()) << status;
     }
 }
 

@@ -28,6 +28,13 @@ protected:
         return task.GetResult();
     }
 
+    // Answers every request for the page in place of the server.
+    void Serve(const QString& path, const QByteArray& body, int status = 200) {
+        network.Serve(path, [answer = HttpResponse{status, "application/json", body}](const HttpRequest&) {
+            return answer;
+        });
+    }
+
     // The failure's code, or "" for success.
     template <class T>
     QString ErrorOf(const Task<T>& task) {
