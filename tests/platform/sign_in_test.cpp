@@ -1,4 +1,6 @@
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include "platform/platform_fixture.h"
 
@@ -83,6 +85,10 @@ TEST_F(SignInTest, FacebookRemembersTheChosenAccountAndBindsTheLimitedLoginToIts
     Await(platform->Facebook.Initialize());
     EXPECT_EQ(Await(platform->Facebook.FetchProfile()).value.Name(), "Mehmet Kaya");
     EXPECT_EQ(Await(SignIn(provider_id::kFacebook, platform->Facebook.AccessToken())).value.id, account.id);
+    // Tokens that arrive for somebody else are not the player's.
+    Serve("/test-accounts/token", R"({"profile": {"id": "900000000000003"}, "access_token": "t"})");
+    EXPECT_EQ(ErrorOf(platform->Facebook.FetchProfile()), account_error::kNotSignedIn);
+    EXPECT_NE(platform->Facebook.AccessToken(), "t");
 
     platform->Facebook.LogOut();
     Restart();
@@ -97,6 +103,9 @@ TEST_F(SignInTest, GoogleSignsInSilentlyOnlyAfterAChoice) {
     const ProviderGrant silent = Await(platform->Google.SignInSilently()).value;
     EXPECT_EQ(Await(SignIn(provider_id::kGoogle, silent.id_token)).value.id,
               LoopbackServer::UserIdOf(provider_id::kGoogle, chosen.profile.id));
+    // Backing out of another choice keeps the account that was remembered.
+    EXPECT_TRUE(Pick("TestAccountCancel", platform->Google.SignIn()).IsCanceled());
+    EXPECT_EQ(Await(platform->Google.SignInSilently()).value.profile.id, chosen.profile.id);
     platform->Google.SignOut();
     EXPECT_EQ(ErrorOf(platform->Google.SignInSilently()), account_error::kNotSignedIn);
 }
@@ -143,6 +152,41 @@ TEST_F(SignInTest, TestAccountsHavePicturesOfTheirOwnAtEveryAddress) {
         Await(platform->Http.GetJson(site + "/v1/people/" + profile.id + "?personFields=photos&key=k")).value;
     EXPECT_EQ(person["photos"][0]["url"].toString(), profile.picture_url);
     EXPECT_EQ(ErrorOf(platform->Http.GetImage(profile.picture_url)), "");
+}
+
+// A success that names no account or no session signs nobody in: the player could prove nothing with it.
+TEST_F(SignInTest, AnAnswerWithoutAnAccountAndASessionSignsNobodyIn) {
+    const QByteArray answers[] = {R"({"user_id": "u1", "providers": ["password"]})", R"({"token": "t1"})",
+                                  R"({"user_id": "", "token": "t1"})", "[]", "signed in"};
+    for (const QByteArray& answer : answers) {
+        Serve("/accounts/sign-in", answer);
+        EXPECT_EQ(ErrorOf(platform->Accounts.SignIn(Credential::Password(kEmail, kPassword))),
+                  http_error::kBadAnswer)
+            << answer.toStdString();
+        EXPECT_FALSE(platform->Accounts.CurrentUser());
+        EXPECT_EQ(platform->Accounts.SessionToken(), "");
+    }
+}
+
+// However many test accounts an answer lists, the chooser shows a screenful; with none it fails at once.
+TEST_F(SignInTest, TheChooserShowsAtMostTwentyAccountsAndFailsWithoutAny) {
+    const auto list = [this](int count) {
+        QJsonArray accounts;
+        for (int n = 0; n < count; ++n) accounts.append(QJsonObject{{"id", QString::number(n)}});
+        Serve("/test-accounts", QJsonDocument(QJsonObject{{"accounts", accounts}}).toJson());
+    };
+    list(0);
+    EXPECT_EQ(ErrorOf(platform->Google.SignIn()), http_error::kBadAnswer);
+    EXPECT_FALSE(driver.Shown("TestAccountChooser"));
+
+    list(25);
+    const auto login = platform->Google.SignIn();
+    ASSERT_TRUE(driver.WaitShown("TestAccountChooser"));
+    EXPECT_EQ(platform->Chooser.Entries().size(), 20U);
+    for (const int outside : {-1, 20}) platform->Chooser.Pick(outside);
+    driver.Wait(1);
+    EXPECT_FALSE(login.IsCompleted());
+    EXPECT_TRUE(Pick("TestAccountCancel", login).IsCanceled());
 }
 
 }  // namespace
