@@ -59,6 +59,30 @@ TEST_F(AdvertsTest, ABannerShowsWhileLoadedUnhiddenAndOwned) {
     EXPECT_FALSE(driver.Shown("AdvertBanner"));
 }
 
+// In pixels, at the screen's density.
+TEST_F(AdvertsTest, ABannerIsSizedForItsScreen) {
+    const Screen phone, tall{1080, 2340, 432}, tiny{240, 400, 160}, wide{1000, 1600, 160};
+    const struct {
+        Screen screen;
+        BannerSize size;
+        QSize pixels;
+    } cases[] = {
+        {phone, BannerSize::Smart, {540, 68}},
+        {tall, BannerSize::Smart, {1080, 243}},
+        {tiny, BannerSize::Smart, {240, 32}},
+        {phone, BannerSize::PortraitAdaptive, {540, 76}},
+        {tiny, BannerSize::CurrentAdaptive, {240, 50}},
+        {wide, BannerSize::PortraitAdaptive, {1000, 90}},
+        {phone, BannerSize::LandscapeAdaptive, {540, 68}},
+        {tiny, BannerSize::Large, {240, 100}},
+        {phone, BannerSize::LargeAdaptive, {540, 135}},
+    };
+    for (int index = 0; const auto& [screen, size, pixels] : cases) {
+        AdNetwork ads(platform->Stage, screen);
+        EXPECT_EQ(ads.CreateBanner(size)->SizeInPixels(), pixels) << index++;
+    }
+}
+
 TEST_F(AdvertsTest, AnInterstitialShowsOnceOutlastsItsOwnerAndKeepsTheBackKey) {
     auto advert = Await(platform->Adverts.LoadInterstitial()).value;
     Hear(*advert);
@@ -105,6 +129,14 @@ TEST_F(AdvertsTest, TheGameCanBePausedForAnAdvert) {
     EXPECT_LT(engine.Time() - shown_at, 0.1);
     ASSERT_OK(driver.Tap("AdvertContinue"));
     EXPECT_TRUE(driver.WaitUntil([&] { return engine.TimeScale == 1; }));
+
+    // The fallback network's adverts leave the game's time alone.
+    FallbackAdNetwork& fallback = platform->FallbackAdverts;
+    Await(fallback.Initialize("game", false));
+    Await(fallback.Load("end"));
+    fallback.Show("end");
+    ASSERT_TRUE(driver.WaitShown("FullScreenAdvert"));
+    EXPECT_EQ(engine.TimeScale, 1);
 }
 
 TEST_F(AdvertsTest, LoadsFailBeforeTheInitialisationAndWithoutFill) {
@@ -122,11 +154,18 @@ TEST_F(AdvertsTest, TheFallbackNetworkShowsEachLoadOnce) {
     FallbackAdNetwork& fallback = platform->FallbackAdverts;
     Hear(fallback.Started, "started");
     EXPECT_EQ(ErrorOf(fallback.Load("end")), advert_error::kNotInitialized);
+    EXPECT_EQ(ErrorOf(fallback.Initialize("", true)), advert_error::kNotInitialized);
+    EXPECT_EQ(ErrorOf(fallback.Load("end")), advert_error::kNotInitialized);
     Await(fallback.Initialize("game", true));
+    fallback.Faults.interstitial = true;
+    EXPECT_EQ(ErrorOf(fallback.Load("end")), advert_error::kNoFill);
+    EXPECT_EQ(ErrorOf(fallback.Show("end")), advert_error::kNotReady);
+    fallback.Faults.interstitial = false;
     EXPECT_EQ(ErrorOf(fallback.Load("end")), "");
 
     const auto showing = fallback.Show("end");
     EXPECT_EQ(Heard(), "started");
+    EXPECT_TRUE(platform->Stage.FullScreen()->advert->IsTest);
     EXPECT_FALSE(showing.IsCompleted());
     ASSERT_OK(driver.Tap("AdvertContinue"));
     EXPECT_EQ(ErrorOf(showing), "");
