@@ -34,13 +34,17 @@ protected:
 TEST_F(DatabaseTest, ValuesComeBackExactlyAndInOrder) {
     const DatabaseReference record = ada_.db.Reference("/userlist").Child(ada_.id);
     record.SetRawJson(
-        R"({"gone": 1, "places": {"10": "j", "2": "b", "a": "x"}, "at": {".sv" : "timestamp"}})");
+        R"({"gone": 1, "places": {"10": "j", "2": "b", "a": "x", "-1": "m", "01": "z", "1000000000000000000": "l"},
+            "at": {".sv" : "timestamp"}})");
     record.UpdateChildren(
         {{"coin", 9'007'199'254'740'993LL}, {"gone", QJsonValue()}, {"name", QString("Ş😀").left(2)}});
     const Snapshot read = Await(record.GetValue()).value;
 
     EXPECT_EQ(KeysOf(read), QStringList({"at", "coin", "name", "places"}));
-    EXPECT_EQ(KeysOf(read.Child("places")), QStringList({"2", "10", "a"}));
+    // Only the plain spellings of numbers that the server keeps as numbers sort by size.
+    EXPECT_EQ(KeysOf(read.Child("places")), QStringList({"2", "10", "-1", "01", "1000000000000000000", "a"}));
+    EXPECT_EQ(KeysOf(read.Child("places")),
+              KeysOf(Await(record.Child("places").OrderByKey().GetValue()).value));
     EXPECT_EQ(read.Child("coin").Integer(), 9'007'199'254'740'993);
     EXPECT_TRUE(read.Child("name").Text().startsWith("Ş"));
     EXPECT_NEAR(read.Child("at").Integer().value(), server_.Now(), 200);
@@ -114,6 +118,29 @@ TEST_F(DatabaseTest, ThousandsOfOperationsAndLongListsGetThrough) {
     std::ranges::reverse(keys);
     const auto richest = users.OrderByChild("fcb_coin").StartAt(-kUsers).EndAt(-1).LimitToFirst(2500);
     EXPECT_EQ(KeysOf(Await(richest.GetValue()).value), keys.first(2500));
+}
+
+// Together they would make a frame larger than the server takes, so each goes in a frame of its own.
+TEST_F(DatabaseTest, LargeWritesStartedTogetherAllArrive) {
+    const QString large(600'000, 'x');
+    const Task<> first = admin_.db.Reference("big/1").SetValue(large);
+    const Task<> second = admin_.db.Reference("big/2").SetValue(large);
+    EXPECT_EQ(Outcome(first), "ok");
+    EXPECT_EQ(Outcome(second), "ok");
+    EXPECT_EQ(server_.Read("big/2"), large);
+}
+
+// Only so many requests are on their way at once. One that waits its turn for longer than the patience still
+// gets its answer, as long as those before it get theirs.
+TEST_F(DatabaseTest, AQueueThatTakesLongerThanThePatienceIsAllAnswered) {
+    admin_.network.SetDelay(0.5, 0.5);
+    std::vector<Task<>> writes;
+    for (int i = 0; i < 500; ++i)
+        writes.push_back(admin_.db.Reference("list/" + QString::number(i)).SetValue(i));
+    const double started = server_.Now();
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::all_of(writes, &Task<>::IsCompleted); }, 60));
+    EXPECT_GT(server_.Now() - started, Database::kPatience * 1000);
+    EXPECT_EQ(std::ranges::count_if(writes, [](const Task<>& write) { return !write.GetResult().Ok(); }), 0);
 }
 
 // However many large answers arrive at once, a step reads about one of them, so that no frame is long.
@@ -208,6 +235,17 @@ TEST_F(DatabaseTest, OperationsAndListenersFollowTheSession) {
 
     ada_.db.SetSessionToken("forged");
     EXPECT_EQ(Outcome(ada_.Coin().GetValue()), database_error::kPermissionDenied);
+}
+
+TEST_F(DatabaseTest, OnlyAConnectionAfterALossIsAReconnection) {
+    int reconnections = 0;
+    ada_.db.Reconnected.Listen(&ada_, [&reconnections] { ++reconnections; });
+    EXPECT_EQ(Outcome(ada_.Coin().GetValue()), "ok");
+    EXPECT_EQ(reconnections, 0);
+    ada_.network.Cut(1);
+    Wait(2);
+    EXPECT_EQ(Outcome(ada_.Coin().GetValue()), "ok");
+    EXPECT_EQ(reconnections, 1);
 }
 
 TEST_F(DatabaseTest, TheWriteOnDisconnectFollowsEveryKindOfLoss) {
