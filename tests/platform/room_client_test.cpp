@@ -26,7 +26,9 @@ struct Player : QObject {
         rooms.SetNickname(name);
         Note(rooms.Connected, [] { return "connected"; });
         Note(rooms.ReadyForMatchmaking, [] { return "ready"; });
-        Note(rooms.Disconnected, NameOf);
+        // A cause after which reconnecting cannot help is marked final.
+        Note(rooms.Disconnected,
+             [](DisconnectCause cause) { return NameOf(cause) + (IsNetworkCause(cause) ? "" : " final"); });
         Note(rooms.CreatedRoom, [] { return "created"; });
         Note(rooms.EnteringRoom, [] { return "entering"; });
         Note(rooms.SceneRequested, [](const QString& scene) { return "scene " + scene; });
@@ -113,7 +115,7 @@ TEST_F(Rooms, AUserIdNeedsItsOwnSession) {
     for (const QString& token : {thief.session.token, QString("guessed"), QString()}) {
         thief.rooms.Connect({ayse.session.user_id, token, "1"});
         Run(1);
-        EXPECT_THAT(thief.Heard(), ElementsAre("AuthenticationFailed"));
+        EXPECT_THAT(thief.Heard(), ElementsAre("AuthenticationFailed final"));
     }
 }
 
@@ -165,6 +167,8 @@ TEST_F(Rooms, PlayerPropertiesTravelWithThePlayer) {
     Player& can = Connect("can");
     can.rooms.SetPlayerProperties({{"seat", -1}, {"IMG", kAbsent}});
     EXPECT_FALSE(can.rooms.SetPlayerProperties({{"seat", 1}}, {{"seat", 0}}));
+    EXPECT_FALSE(can.rooms.SetPlayerProperties({{"seat", 1}}, {{"seat", kAbsent}}));
+    EXPECT_TRUE(can.rooms.SetPlayerProperties({{"seat", -1}}, {{"IMG", kAbsent}}));
     EXPECT_FALSE(can.rooms.SetOpen(false));
     can.rooms.JoinRoom("table");
     can.rooms.SetPlayerProperties({{"C", 5'000'000'000LL}});
@@ -356,7 +360,7 @@ TEST_F(Rooms, APlaceIsKeptOnlyForThePlayerTimeToLive) {
 
     can.rooms.ReconnectAndRejoin();
     Run();
-    EXPECT_THAT(can.Heard(), ElementsAre("ByClient", "connected", "join 4"));
+    EXPECT_THAT(can.Heard(), ElementsAre("ByClient final", "connected", "join 4"));
     EXPECT_FALSE(can.rooms.WasInRoom());
 }
 
@@ -387,6 +391,30 @@ TEST_F(Rooms, ARoomThatWasLeftCannotBeRejoined) {
     EXPECT_THAT(ayse.Heard(), ElementsAre("ConnectionLost", "Unreachable"));
 }
 
+// A connection that never opens was never made, also when nothing at all comes back.
+TEST_F(Rooms, AConnectionThatNeverOpensIsUnreachable) {
+    Player& ayse = Add("ayse");
+    ayse.rooms.SetDisconnectTimeout(2);
+    ayse.network.Cut(5, CutKind::Silent);
+    ayse.rooms.Connect({ayse.session.user_id, ayse.session.token, "1"});
+    Run(2.5);
+    EXPECT_THAT(ayse.Heard(), ElementsAre("Unreachable"));
+}
+
+// A game that reconnects after every failure must not hammer a server that is coming back up.
+TEST_F(Rooms, ReconnectingAfterEachFailureDialsTwiceASecondAtMost) {
+    Player& ayse = Connect("ayse");
+    ayse.rooms.Disconnected.Listen(&ayse, [&ayse](DisconnectCause) { ayse.rooms.Reconnect(); });
+    ayse.network.SetServerReachable(false);
+    Run(5);
+    const auto attempts = std::ranges::count(ayse.Heard(), "Unreachable");
+    EXPECT_GE(attempts, 5);
+    EXPECT_LE(attempts, 11);
+    ayse.network.SetServerReachable(true);
+    Run(1);
+    EXPECT_TRUE(ayse.rooms.IsReady());
+}
+
 TEST_F(Rooms, NetworkTimeFollowsTheServerAndNeverRunsBackwards) {
     EXPECT_EQ(Add("offline").rooms.NetworkTime(), 0);
     Player& ayse = Connect("ayse");
@@ -401,6 +429,15 @@ TEST_F(Rooms, NetworkTimeFollowsTheServerAndNeverRunsBackwards) {
     server.Step(4);  // The game stands still, as it does in the background.
     ayse.network.SetDelay(0.02, 0.02);
     Run(4);
+    EXPECT_NEAR(error(), 0, 0.05);
+
+    // The server stands still while the game runs on: the network time waits until it is right again.
+    for (int frame = 0; frame < 120; ++frame) ayse.rooms.Step(kFrame);
+    for (int frame = 0; frame < 240; ++frame) {
+        const double before = ayse.rooms.NetworkTime();
+        Run(kFrame);
+        ASSERT_GE(ayse.rooms.NetworkTime(), before) << frame;
+    }
     EXPECT_NEAR(error(), 0, 0.05);
 }
 
@@ -417,7 +454,7 @@ struct SmallServer : Rooms {
 
 TEST_F(SmallServer, LimitsPlayersRoomsAndFrames) {
     Player &ayse = Seat("ayse"), &can = Connect("can");
-    EXPECT_THAT(Connect("efe").Heard(), ElementsAre("ServerFull"));
+    EXPECT_THAT(Connect("efe").Heard(), ElementsAre("ServerFull final"));
     can.rooms.CreateRoom("second", options);
     Run();
     EXPECT_EQ(can.Heard().back(), "create 5");
