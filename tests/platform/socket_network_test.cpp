@@ -14,6 +14,7 @@
 #include <csignal>
 #include <list>
 
+#include "platform/database.h"
 #include "platform/room_client.h"
 #include "process/server_process.h"
 
@@ -54,6 +55,7 @@ protected:
             const qint64 dt = total.elapsed() - stepped;
             stepped += dt;
             for (RoomClient& client : clients) client.Step(dt / 1000.0);
+            if (database) database->Step(dt / 1000.0);
         }
         return true;
     }
@@ -101,6 +103,8 @@ protected:
     QString url;
     std::optional<SocketNetwork> network;
     std::list<RoomClient> clients;
+    QRandomGenerator random;
+    std::optional<Database> database;
 };
 
 TEST_F(Sockets, TwoPlayersShareARoomOverTlsUntilTheServerShutsDown) {
@@ -159,6 +163,38 @@ TEST_F(Sockets, LargeFramesComeReadAndInTheirOrder) {
     EXPECT_TRUE(events[2].json && events[4].json);
 }
 
+// An answer that names another request than the one it should answer costs the connection, and the
+// request goes again.
+TEST_F(Sockets, ADatabaseAnswerToAnotherRequestIsNotTaken) {
+    QWebSocketServer store("koz", QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(store.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&store, &QWebSocketServer::newConnection, [&] {
+        QWebSocket* peer = store.nextPendingConnection();
+        QObject::connect(peer, &QWebSocket::textMessageReceived,
+                         [peer, first = ++connections == 1](const QString& text) {
+                             const QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
+                             if (frame.contains("client")) {
+                                 peer->sendTextMessage(R"({"now": 1})");
+                                 return;
+                             }
+                             for (const QJsonValue request : frame["requests"].toArray()) {
+                                 const qint64 id = request["id"].toInteger();
+                                 const QJsonObject answer{{"id", first ? id + 1 : id},
+                                                          {"value", first ? "another's" : "its own"}};
+                                 peer->sendTextMessage(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+                             }
+                         });
+    });
+    network.emplace();
+    database.emplace(*network, QUrl(QString("http://127.0.0.1:%1").arg(store.serverPort())), random);
+    database->SetSessionToken("token");
+    const Task<Snapshot> read = database->Reference("config/a").GetValue();
+    ASSERT_TRUE(Until([&] { return read.IsCompleted(); }));
+    EXPECT_EQ(read.GetResult().value.Text(), "its own");
+    EXPECT_EQ(connections, 2);
+}
+
 TEST_F(Sockets, HttpFailuresHaveTheirCodes) {
     Start();
     QTcpServer mute;
@@ -166,6 +202,8 @@ TEST_F(Sockets, HttpFailuresHaveTheirCodes) {
     const QString muted = QString("http://127.0.0.1:%1/").arg(mute.serverPort());
 
     EXPECT_EQ(Fetch(*network, {.url = url + "/nothing"}).value.status, 404);
+    const QString named = QString(url).replace("127.0.0.1", "localhost");
+    EXPECT_EQ(Fetch(*network, {.url = named + "/nothing", .has_credentials = true}).value.status, 404);
     EXPECT_EQ(FailureOf({.url = url + "/nothing", .max_response_bytes = 2}), network_failure::kTooLarge);
     EXPECT_EQ(FailureOf({.url = muted, .timeout_seconds = 0.05}), network_failure::kTimeout);
     EXPECT_EQ(FailureOf({.url = QString("http://127.0.0.1:1/")}), network_failure::kUnreachable);
@@ -173,6 +211,25 @@ TEST_F(Sockets, HttpFailuresHaveTheirCodes) {
     EXPECT_EQ(FailureOf({.url = QString("http://koz.example/"), .has_credentials = true}),
               network_failure::kInsecure);
     EXPECT_TRUE(network->Open(QString("http://koz.example/rooms"))->Poll()) << "refused without any attempt";
+}
+
+// A request with credentials stops at a redirect, which could take them to a host that may not have them.
+TEST_F(Sockets, OnlyARequestWithoutCredentialsFollowsARedirect) {
+    Start();
+    QTcpServer mover;
+    ASSERT_TRUE(mover.listen(QHostAddress::LocalHost));
+    QObject::connect(&mover, &QTcpServer::newConnection, [&] {
+        QTcpSocket* peer = mover.nextPendingConnection();
+        QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] {
+            if (!peer->peek(peer->bytesAvailable()).contains("\r\n\r\n")) return;
+            peer->write("HTTP/1.1 307 Temporary Redirect\r\nLocation: " + url.toUtf8() +
+                        "/nothing\r\nContent-Length: 0\r\n\r\n");
+            peer->disconnectFromHost();
+        });
+    });
+    const QString moved = QString("http://127.0.0.1:%1/moved").arg(mover.serverPort());
+    EXPECT_EQ(Fetch(*network, {.url = moved}).value.status, 404);
+    EXPECT_EQ(Fetch(*network, {.url = moved, .has_credentials = true}).value.status, 307);
 }
 
 TEST_F(Sockets, TheServerRefusesWhatIsMalformedOrTooLarge) {
