@@ -272,6 +272,24 @@ TEST_F(Rooms, ALobbyListsItsVisibleRoomsWithTheirPublishedKeys) {
     EXPECT_EQ(browser.list[0].player_count, 1);
 }
 
+TEST_F(Rooms, AListThatArrivesDuringAJoinWaitsUntilTheJoinHasFailed) {
+    options.max_players = 1;
+    Seat("ayse");
+    Player& browser = Connect("browser");
+    browser.rooms.JoinLobby("ihale");
+    Run(1.5);
+    std::vector<RoomState> announced_in;
+    browser.rooms.RoomListUpdated.Listen(&browser,
+                                         [&](const auto&) { announced_in.push_back(browser.rooms.State()); });
+    browser.network.SetDelay(1, 1);
+    browser.rooms.JoinRoom("table");
+    Connect("can").rooms.CreateRoom("second", options);
+    Run(3);
+    EXPECT_THAT(browser.Heard(), testing::Contains("join 32765"));
+    EXPECT_THAT(announced_in, testing::Each(RoomState::Ready));
+    EXPECT_FALSE(announced_in.empty());
+}
+
 TEST_F(Rooms, EventsWaitForTheSceneWhileTheConnectionLives) {
     options.scene = "IhaleOnline";
     Player &ayse = Connect("ayse"), &can = Connect("can");
