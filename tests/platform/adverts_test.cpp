@@ -116,7 +116,8 @@ TEST_F(AdvertsTest, OnlyAnAdvertWatchedToItsEndIsRewarded) {
     EXPECT_EQ(Heard(), "closed");
 
     watch();
-    ASSERT_TRUE(driver.WaitShown("AdvertContinue", AdvertStage::kRewardSeconds));
+    EXPECT_FALSE(driver.WaitShown("AdvertContinue", AdvertStage::kRewardSeconds - 1));
+    ASSERT_TRUE(driver.WaitShown("AdvertContinue", 1));
     ASSERT_OK(driver.Tap("AdvertContinue"));
     EXPECT_EQ(Heard(), "reward closed");
 }
