@@ -210,6 +210,9 @@ TEST_F(Sockets, HttpFailuresHaveTheirCodes) {
     EXPECT_EQ(FailureOf({.url = QString("file:///etc/hostname")}), network_failure::kInsecure);
     EXPECT_EQ(FailureOf({.url = QString("http://koz.example/"), .has_credentials = true}),
               network_failure::kInsecure);
+    EXPECT_NE(
+        FailureOf({.url = QString("https://koz.invalid/"), .has_credentials = true, .timeout_seconds = 1}),
+        network_failure::kInsecure);
     EXPECT_TRUE(network->Open(QString("http://koz.example/rooms"))->Poll()) << "refused without any attempt";
 }
 
