@@ -125,13 +125,17 @@ private:
         }
     }
 
+    // A move that arrives twice counts once, so that it cannot make up for one that another member lacks.
     asio::awaitable<void> Listen(Wire& wire, int table) {
+        std::vector<bool> received(moves_);
         for (;;) {
             const std::string_view frame = co_await wire.Receive();
             const std::size_t key = frame.find(kSequenceKey);
             if (key == frame.npos) continue;
             std::size_t move = 0;
             std::from_chars(frame.data() + key + kSequenceKey.size(), frame.data() + frame.size(), move);
+            if (received.at(move)) continue;
+            received[move] = true;
             latencies_ms_.push_back((Clock::now() - sent_at_[table].at(move)) / 1.0ms);
         }
     }
