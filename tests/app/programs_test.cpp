@@ -46,6 +46,12 @@ struct Programs : testing::Test {
         return Finish(process);
     }
 
+    // The figures that a run prints last, as one JSON line.
+    static QJsonObject FiguresOf(const Ended& run) {
+        const QByteArray last_line = QByteArray::fromStdString(run.out).trimmed().split('\n').last();
+        return QJsonDocument::fromJson(last_line).object();
+    }
+
     QTemporaryDir home;
     std::list<QProcess> processes;
 };
@@ -80,12 +86,21 @@ TEST_F(Programs, AScriptTapsLooksAndNamesTheLineThatFails) {
 TEST_F(Programs, AnOnlineRunFillsACustomRoomAndEndsWithItsFigures) {
     const Ended run = Run("koz-sim online --variant Gommeli --players 1 --seed 2 --matches 1 --custom");
     EXPECT_EQ(run.code, 0) << run.out << run.errors;
-    const QByteArray last_line = QByteArray::fromStdString(run.out).trimmed().split('\n').last();
-    const QJsonObject figures = QJsonDocument::fromJson(last_line).object();
+    const QJsonObject figures = FiguresOf(run);
     EXPECT_EQ(figures["matches"].toInt(), 1);
     for (const char* count : {"diverged", "stalled", "coin_errors", "drops", "rejoins"}) {
         EXPECT_EQ(figures[count].toInt(-1), 0) << count;
     }
+}
+
+// Two servers on one database: a raise sent again through the other server is answered from its receipt.
+TEST_F(Programs, AStoreRunOnTwoServersFindsEveryRaiseAppliedOnce) {
+    const Ended run = Run("koz-bench store --users 100 --seconds 1 --servers 2");
+    ASSERT_EQ(run.code, 0) << run.out << run.errors;
+    const QJsonObject figures = FiguresOf(run);
+    EXPECT_GT(figures["tx_per_s"].toDouble(), 0);
+    for (const char* check : {"resends_match", "balances_match"})
+        EXPECT_TRUE(figures[check].toBool()) << check;
 }
 
 TEST_F(Programs, ThreeGamesPlayAMatchThroughARealServer) {

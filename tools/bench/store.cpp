@@ -115,6 +115,8 @@ struct Player {
     Account account;
     int port = 0;
     std::int64_t raises = 0;  // Acknowledged.
+    json::object last_raise{};
+    json::value last_value{};  // As the server acknowledged the last raise.
 };
 
 // Changes one player's coins as the game does, one transaction after another: read, then write if unchanged.
@@ -126,7 +128,8 @@ asio::awaitable<void> ChangeCoins(asio::io_context& io, Player& player, Stopwatc
     while (Stopwatch::now() < end) {
         const auto start = Stopwatch::now();
         json::object found = co_await Ask(wire, player.account, ReadOf(path));
-        co_await Ask(wire, player.account, RaiseOf(path, found["value"]));
+        player.last_raise = RaiseOf(path, found["value"]);
+        player.last_value = (co_await Ask(wire, player.account, player.last_raise))["value"];
         ++player.raises;
         times_ms.push_back(SecondsSince(start) * 1000);
     }
@@ -158,6 +161,31 @@ std::vector<double> ChangeAllCoins(std::vector<Player>& players, Stopwatch::time
     std::vector<double> all_ms;
     for (const std::vector<double>& some : times_ms) all_ms.insert(all_ms.end(), some.begin(), some.end());
     return all_ms;
+}
+
+// A client whose answer was lost sends its write again, perhaps to another server, and must get the same
+// answer.
+asio::awaitable<void> Resend(asio::io_context& io, const Player& player, int port, bool& answered_alike) {
+    Wire wire(io);
+    co_await wire.Open(port, "/db");
+    try {
+        const json::object answer = co_await Ask(wire, player.account, player.last_raise);
+        answered_alike &= answer.at("value") == player.last_value;
+    } catch (const std::runtime_error&) {
+        answered_alike = false;  // Refused.
+    }
+}
+
+// Whether each player's last raise, sent once more through the next server, is answered as the first time.
+bool ResendsMatch(const std::deque<ServerProcess>& servers, const std::vector<Player>& players) {
+    asio::io_context io;
+    bool answered_alike = true;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const int port = servers[(i + 1) % servers.size()].Port();
+        if (players[i].raises > 0) Spawn(io, Resend(io, players[i], port, answered_alike));
+    }
+    io.run();
+    return answered_alike;
 }
 
 // Whether the servers together have applied each acknowledged raise once: no more, no fewer.
@@ -280,6 +308,8 @@ void Measure(const options::variables_map& arguments) {
                "from one frame to the next, as the window's 16 ms timer paces them");
     if (servers.size() > 1) {
         report.Add("servers", static_cast<double>(servers.size()), "on the one database");
+        report.AddFlag("resends_match", ResendsMatch(servers, players),
+                       "each last raise, sent again through another server, answers as before");
         report.AddFlag("balances_match", BalancesMatch(database, players),
                        "every balance equals its count of acknowledged raises");
     }
