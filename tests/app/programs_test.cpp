@@ -1,3 +1,5 @@
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -13,6 +15,8 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kPatienceMs = 500'000;
+constexpr int kPollMs = 50;
+constexpr int kAnswerMs = 30'000;  // For what is answered at once.
 
 struct Programs : testing::Test {
     struct Ended {
@@ -21,26 +25,28 @@ struct Programs : testing::Test {
         std::string errors;
     };
 
-    QProcess& Start(const QString& program, const QStringList& arguments) {
+    // Without the variables named in `unset`.
+    QProcess& Start(const QString& program, const QStringList& arguments, const QStringList& unset = {}) {
         QProcess& process = processes.emplace_back();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", home.path());
+        for (const QString& name : unset) environment.remove(name);
         process.setProcessEnvironment(environment);
         process.start(KOZ_BUILD_FOLDER "/" + program, arguments);
         return process;
     }
 
-    static Ended Finish(QProcess& process) {
-        process.waitForFinished(kPatienceMs);
+    Ended Finish(QProcess& process) const {
+        process.waitForFinished(patience_ms);
         const bool exited =
             process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
         return {exited ? process.exitCode() : -1, process.readAllStandardOutput().toStdString(),
                 process.readAllStandardError().toStdString()};
     }
 
-    Ended Run(const QString& command, const QByteArray& input = {}) {
+    Ended Run(const QString& command, const QByteArray& input = {}, const QStringList& unset = {}) {
         const QStringList words = command.split(' ');
-        QProcess& process = Start("bin/" + words.first(), words.mid(1));
+        QProcess& process = Start("bin/" + words.first(), words.mid(1), unset);
         process.write(input);
         process.closeWriteChannel();
         return Finish(process);
@@ -52,6 +58,14 @@ struct Programs : testing::Test {
         return QJsonDocument::fromJson(last_line).object();
     }
 
+    QString WriteFile(const QString& name, const QByteArray& text) const {
+        QFile file(home.filePath(name));
+        EXPECT_TRUE(file.open(QFile::WriteOnly)) << name.toStdString();
+        file.write(text);
+        return file.fileName();
+    }
+
+    int patience_ms = kPatienceMs;
     QTemporaryDir home;
     std::list<QProcess> processes;
 };
@@ -62,14 +76,43 @@ TEST_F(Programs, HaveHelpAndRefuseABadArgumentInOneLine) {
         EXPECT_EQ(help.code, 0);
         EXPECT_THAT(help.out, HasSubstr("Usage"));
     }
-    for (const char* command :
-         {"koz --nonsense", "koz --profile ../other", "koz --screen 960x540", "koz --server ftp://host",
-          "koz --config /no/such/file", "koz-sim", "koz-sim offline --variant Poker",
-          "koz-sim script /no/such/file", "koz-sim online --players 0", "koz-bench rooms --players x"}) {
+    patience_ms = kAnswerMs;  // A game that takes a bad argument opens and runs.
+    const QString no_certificate = WriteFile("koz.ini", "[server]\ncertificate = /no/such/file.pem\n");
+    for (const QString& command : QStringList{
+             "koz --nonsense", "koz stray", "koz --profile ../other", "koz --profile " + QString(41, 'a'),
+             "koz --screen 960x540", "koz --server ftp://host", "koz --config /no/such/file",
+             "koz --config " + no_certificate, "koz-sim", "koz-sim offline --variant Poker",
+             "koz-sim nonsense", "koz-sim offline --style 3", "koz-sim script /no/such/file",
+             "koz-sim online --players 0", "koz-sim online --players 101", "koz-bench rooms --players x",
+             "koz-bench store --users 99"}) {
         const Ended refused = Run(command);
-        EXPECT_EQ(refused.code, 2) << command;
-        EXPECT_EQ(std::ranges::count(refused.errors, '\n'), 1) << command << ": " << refused.errors;
+        EXPECT_EQ(refused.code, 2) << command.toStdString();
+        EXPECT_EQ(std::ranges::count(refused.errors, '\n'), 1)
+            << command.toStdString() << ": " << refused.errors;
     }
+}
+
+// Without a display the game says so in one line; with one, a second game on the same profile is turned away.
+TEST_F(Programs, TheGameNeedsADisplayAndAProfileOfItsOwn) {
+    patience_ms = kAnswerMs;
+    const Ended headless = Run("koz", {}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    EXPECT_EQ(headless.code, 1);
+    EXPECT_THAT(headless.errors, HasSubstr("no display"));
+    EXPECT_EQ(std::ranges::count(headless.errors, '\n'), 1) << headless.errors;
+
+    QProcess& first = Start("bin/koz", {"--profile", "shared"});
+    // The device's identity is kept apart from the settings as soon as the game starts.
+    const QString identity = home.filePath("koz/profiles/shared/device.json");
+    QDeadlineTimer patience(kAnswerMs);
+    while (!QFile::exists(identity) && first.state() != QProcess::NotRunning && !patience.hasExpired())
+        first.waitForFinished(kPollMs);
+    ASSERT_TRUE(QFile::exists(identity)) << first.readAllStandardError().toStdString();
+    const Ended second = Run("koz --profile shared");
+    EXPECT_EQ(second.code, 1);
+    EXPECT_THAT(second.errors, HasSubstr("in use"));
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished(kPatienceMs);
 }
 
 TEST_F(Programs, AScriptTapsLooksAndNamesTheLineThatFails) {
@@ -81,6 +124,10 @@ TEST_F(Programs, AScriptTapsLooksAndNamesTheLineThatFails) {
     EXPECT_EQ(script.out, "OnlineMain\nMisafir.1\n1\ntrue\n");
     EXPECT_THAT(script.errors, HasSubstr("line 11: OnlineButton is hidden"));
     EXPECT_EQ(script.code, 1);
+
+    const Ended late_screen = Run("koz-sim script -", "scene\nscreen 540x1200\n");
+    EXPECT_THAT(late_screen.errors, HasSubstr("line 2: screen must come before the first step"));
+    EXPECT_EQ(late_screen.code, 1);
 }
 
 TEST_F(Programs, AnOnlineRunFillsACustomRoomAndEndsWithItsFigures) {
