@@ -35,6 +35,18 @@ TEST_F(Contract, FallsToTheFirstBidderAtTheMinimumWhenAllPass) {
     EXPECT_TRUE(table->AwaitsCard());
 }
 
+// Where everybody bids, the prompt asks for a number of tricks; elsewhere it offers the contract.
+TEST_F(Contract, TheBidPromptAsksWhatTheVariantBidsFor) {
+    for (const auto& [variant, title] : {std::pair{Variant::Auction, "İhale Sırası Sizde"},
+                                         {Variant::Spades, "Kaç El Alırsınız?"},
+                                         {Variant::Partners, "İhale Sırası Sizde"}}) {
+        SCOPED_TRACE(InfoOf(variant).name);
+        Open(variant, kEvenDeal);
+        EXPECT_TRUE(player.Shown("ButtonPanel"));
+        EXPECT_EQ(player.Find("BidPrompt")->Read("title"), title);
+    }
+}
+
 TEST_F(Contract, AnOutbidPlayerMayRaiseOrPass) {
     for (const bool raises : {true, false}) {
         Open(Variant::Auction, DealFavouring(1));

@@ -30,6 +30,8 @@ TEST_P(WholeMatch, IsPlayedByTapsUpToTheWinnerAndANewMatch) {
     const QString last_line =
         player.Text(QString("UserScore%1").arg(best.Id + 1)).section('\n', hands - 1, hands - 1);
     EXPECT_EQ(last_line.section(' ', 0, 0).toInt(), best.Total());
+    // Partners score as two sides, in the first two columns.
+    EXPECT_EQ(player.Shown("UserScore3"), GetParam() != Variant::Partners);
 
     ASSERT_OK(LeaveWinnerPanel());
     EXPECT_FALSE(player.Shown("WinnerPanel"));

@@ -72,7 +72,7 @@ TableCanvas {
         CornerButton { objectName: "ShowScoreTableButton"; sprite: "icons/score" }
     }
 
-    BidPrompt { id: bids; title: hud.everyoneBids ? "Kaç El Alırsınız?" : "İhale Sırası Sizde" }
+    BidPrompt { id: bids; objectName: "BidPrompt"; title: hud.everyoneBids ? "Kaç El Alırsınız?" : "İhale Sırası Sizde" }
     KingPrompt { id: king }
     TrumpPrompt { id: trump; objectName: "TrumpPrompt"; title: hud.allPassed ? "Herkes Pas Dedi, Kozu Siz Seçin" : "Kozu Seçin" }
     Prompt {
