@@ -150,6 +150,15 @@ TEST_F(Programs, AStoreRunOnTwoServersFindsEveryRaiseAppliedOnce) {
         EXPECT_TRUE(figures[check].toBool()) << check;
 }
 
+// A table of four through the real server: each of them has each move, however often it arrives.
+TEST_F(Programs, ARoomsRunLosesNoMove) {
+    const Ended run = Run("koz-bench rooms --players 4 --seconds 2");
+    ASSERT_EQ(run.code, 0) << run.out << run.errors;
+    const QJsonObject figures = FiguresOf(run);
+    EXPECT_EQ(figures["players"].toInt(), 4);
+    EXPECT_EQ(figures["lost"].toDouble(-1), 0);
+}
+
 TEST_F(Programs, ThreeGamesPlayAMatchThroughARealServer) {
     const ServerProcess server(home.path().toStdString());
     std::vector<QProcess*> games;
