@@ -64,8 +64,11 @@ void WebRouter::HandleTestIssuer(const HttpRequest& request, const WebAddress& a
         return AnswerOn(executors_.hashing, std::move(reply),
                         [this, body = request.body, site] { return test_issuer_->Issue(body, site); });
     }
-    if (const auto found = address.Match("/v1/people/*"))
+    // A provider looks a person up only for a caller that names its key.
+    if (const auto found = address.Match("/v1/people/*")) {
+        if (address.Query("key").empty()) return reply(kBadRequest.Response());
         return reply(test_issuer_->Person(found->at(0), site));
+    }
     if (const auto found = address.Match("/*/picture"); found || address.Match("/picture")) {
         const std::string id = found ? found->at(0) : address.Query("ids");
         return AnswerOn(executors_.hashing, std::move(reply), [this, id, address] {
