@@ -77,15 +77,23 @@ void RoomBrowser::DropGoneRooms(const std::vector<RoomInfo>& rooms) {
         if (gone(row.room_name)) row.slot->Destroy();
         return gone(row.room_name);
     });
-    // The last room gone: the list offers to create one, as an empty list does. With rooms still waiting it
-    // shows the next page, since an empty list cannot be scrolled down to ask for it.
-    if (listed_.size() == before || !listed_.empty() || building_.IsRunning()) return;
+    if (listed_.size() == before || building_.IsRunning()) return;
+    // Rows that fit the view leave nothing to scroll down to ask for the rooms still waiting.
     if (!waiting.empty()) {
-        building_ = menu_.StartRoutine(ResultRoomList());
+        if (RowsFitTheView()) building_ = menu_.StartRoutine(ResultRoomList());
         return;
     }
+    if (!listed_.empty()) return;
+    // The last room gone: the list offers to create one, as an empty list does.
     if (more_row_) more_row_->Destroy();
     if (!ended_) AddCreateRow();
+}
+
+bool RoomBrowser::RowsFitTheView() const {
+    const double spacing = scroll_.Read("spacing").toDouble();
+    double height = 0;
+    for (const Row& row : listed_) height += row.slot->Size().height() + spacing;
+    return height <= scroll_.Size().height();
 }
 
 Routine RoomBrowser::WaitRoomListLoading() {

@@ -36,6 +36,7 @@ private:
     void ChangeRoomScroll();
     // Rooms that the room service no longer lists leave the rows and the pages still to come.
     void DropGoneRooms(const std::vector<RoomInfo>& rooms);
+    bool RowsFitTheView() const;
     void Refresh();
     Routine WaitRoomListLoading();
     void GiveUp();

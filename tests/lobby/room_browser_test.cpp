@@ -154,7 +154,7 @@ TEST_F(RoomBrowserTest, RoomsThatCloseLeaveTheListWithoutARefresh) {
 }
 
 // However the last rooms go, the list ends in the offer to create one, and in that alone; but while rooms
-// wait for the next page, an empty list, which cannot be scrolled down to ask for them, shows them.
+// wait for the next page, a list left too short to scroll down to ask for them shows them.
 TEST_F(RoomBrowserTest, TheLastRoomsToGoLeaveTheOfferToCreateOneAndNothingElse) {
     struct Case {
         int rooms;
@@ -166,7 +166,8 @@ TEST_F(RoomBrowserTest, TheLastRoomsToGoLeaveTheOfferToCreateOneAndNothingElse) 
     ASSERT_OK(Enter());
     for (int round = 0; const Case& test : {Case{3, 3, true, "3 ListCreateRoom", "0 ListCreateRoom"},
                                             Case{25, 25, false, "20 LoadingRoomPanel", "0 ListCreateRoom"},
-                                            Case{25, 20, false, "20 LoadingRoomPanel", "5"}}) {
+                                            Case{25, 20, false, "20 LoadingRoomPanel", "5"},
+                                            Case{25, 18, false, "20 LoadingRoomPanel", "7"}}) {
         SCOPED_TRACE(round);
         std::vector<RoomClient*> rooms;
         for (int room = 0; room < test.rooms; ++room)
