@@ -169,8 +169,8 @@ asio::awaitable<void> Resend(asio::io_context& io, const Player& player, int por
     Wire wire(io);
     co_await wire.Open(port, "/db");
     try {
-        const json::object answer = co_await Ask(wire, player.account, player.last_raise);
-        answered_alike &= answer.at("value") == player.last_value;
+        json::object answer = co_await Ask(wire, player.account, player.last_raise);
+        answered_alike &= answer["value"] == player.last_value;  // Read as the first answer was.
     } catch (const std::runtime_error&) {
         answered_alike = false;  // Refused.
     }
